@@ -1,0 +1,13 @@
+# The installation settings. The environment variable LANCHUAN_<NAME> overrides one when a program starts;
+# cmake -DLANCHUAN_<NAME>=... changes its built-in default. Programs read them through platform/installation.h.
+
+function(lanchuan_setting name default meaning)
+  set(LANCHUAN_${name} "${default}" CACHE STRING "${meaning}")
+  set(LANCHUAN_SETTING_ROWS "${LANCHUAN_SETTING_ROWS}{\"${name}\", R\"=(${LANCHUAN_${name}})=\"},\n" PARENT_SCOPE)
+endfunction()
+
+lanchuan_setting(HOME_PAGE "https://www.lanchuan.example/" "The maker's web page, in the about boxes and the launcher")
+lanchuan_setting(CONTACT_MAIL "games@lanchuan.example" "The maker's mail address, in the same places")
+lanchuan_setting(SOUND_FONT "/usr/share/sounds/sf2/TimGM6mb.sf2" "The instruments that play the music")
+
+file(CONFIGURE OUTPUT generated/setting_defaults.inc CONTENT "@LANCHUAN_SETTING_ROWS@" @ONLY)

@@ -1,0 +1,30 @@
+#include "platform/files.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+constexpr qint64 kLargestFile = qint64{256} << 20;
+
+}  // namespace
+
+std::optional<QByteArray> ReadFile(const QString& path) {
+  QFile file(ResolvePath(path));
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) return std::nullopt;
+  QByteArray bytes = file.read(file.size());
+  if (file.error() != QFile::NoError) return std::nullopt;
+  return bytes;
+}
+
+bool RewriteFile(const QString& path, QByteArrayView bytes) {
+  QSaveFile file(ResolvePath(path));
+  // The flush is needed: commit() alone overlooks a failure to write what was still in the buffer.
+  return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() &&
+         file.commit();
+}
+
+}  // namespace platform

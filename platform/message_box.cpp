@@ -1,0 +1,35 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <array>
+
+namespace platform {
+namespace {
+
+int RunBox(QWidget* parent, const QString& text, const QString& caption, QMessageBox::Icon icon,
+           QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, caption.isEmpty() ? QApplication::applicationName() : caption, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  // A box with a short text would be too narrow for its own caption.
+  box.setStyleSheet("QLabel#qt_msgbox_label { min-width: 200px; min-height: 32px; }");
+  return box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption, MessageIcon icon) {
+  constexpr std::array kIcons{QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                              QMessageBox::Critical};
+  RunBox(parent, text, caption, kIcons.at(static_cast<std::size_t>(icon)), QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) {
+  return RunBox(parent, text, caption, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool AskOkCancel(QWidget* parent, const QString& text, const QString& caption) {
+  return RunBox(parent, text, caption, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+}  // namespace platform
