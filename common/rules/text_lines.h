@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+// Taking the suite's small GBK text files apart.
+namespace common {
+
+// Takes the first line off `text` and returns it without its line feed. Past the end every line is empty.
+std::string_view TakeLine(std::string_view& text);
+
+// The longest beginning of `text` that has at most `maxBytes` and does not end in half a character.
+std::string_view CutGbk(std::string_view text, std::size_t maxBytes);
+
+// Without trailing white space.
+std::string_view TrimEnd(std::string_view text);
+
+// The decimal number that `text` begins with, after any blanks; 0 if there is none. It stops at the limits of an int.
+int LeadingNumber(std::string_view text);
+
+}  // namespace common
