@@ -1,0 +1,100 @@
+#include "lines/ui/sanq_dialog.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+
+#include "common/ui/high_score.h"
+#include "common/ui/score_dialog.h"
+#include "platform/about_box.h"
+#include "platform/message_box.h"
+#include "platform/system_menu.h"
+#include "platform/window.h"
+
+namespace lines {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kBounceInterval = 100ms;
+constexpr auto kWalkInterval = 60ms;
+constexpr int kBounceHeight = 4;
+constexpr QRect kNewGameButton{564, 500, 80, 30};
+constexpr QRect kHighScoresButton{664, 500, 80, 30};
+
+}  // namespace
+
+CSanqDlg::CSanqDlg(const common::Random& random) : m_random(random), m_bounce(kBounceHeight) {
+  setWindowTitle("彩石行");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  platform::SetUpFixedWindow(this, kWindowSize);
+  (new platform::SystemMenu(this))->AddAboutItem("关于彩石行(&A)...", [this] { OnAbout(); });
+  AddButtons();
+
+  for (const auto& [interval, onTick] :
+       {std::pair(kBounceInterval, &CSanqDlg::OnBounceTick), std::pair(kWalkInterval, &CSanqDlg::OnWalkTick)}) {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, onTick);
+    timer->start(interval);
+  }
+  OnNewGame();
+}
+
+void CSanqDlg::AddButtons() {
+  auto* newGame = new QPushButton("开始游戏", this);
+  newGame->setGeometry(kNewGameButton);
+  newGame->setDefault(true);
+  connect(newGame, &QPushButton::clicked, this, &CSanqDlg::OnNewGame);
+
+  auto* highScores = new QPushButton("排行榜", this);
+  highScores->setGeometry(kHighScoresButton);
+  connect(highScores, &QPushButton::clicked, this, &CSanqDlg::OnHighScores);
+}
+
+void CSanqDlg::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  m_painter.Paint(painter, m_game, m_bounce);
+}
+
+void CSanqDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  m_game.Click(CellAt(event->pos()));
+  update();
+}
+
+void CSanqDlg::OnNewGame() {
+  if (!m_game.IsOver() && !platform::AskYesNo(this, "结束现在的游戏重新开始吗?", "开始游戏")) return;
+  m_game.Start();
+  update();
+}
+
+void CSanqDlg::OnHighScores() { common::CScoreDlg(this, m_scores).exec(); }
+
+void CSanqDlg::OnAbout() { platform::ShowAboutBox(this, {"关于彩石行", {"彩石行", "岚川棋牌社"}}); }
+
+void CSanqDlg::OnBounceTick() {
+  if (const auto selection = m_game.Selection()) {
+    m_bounce = -m_bounce;
+    UpdateCell(*selection);
+  }
+  if (m_game.IsRemoving()) {
+    m_game.TickRemoval();
+    update();
+  }
+}
+
+void CSanqDlg::OnWalkTick() {
+  const LinesGame::WalkEvent event = m_game.TickWalk();
+  if (event != LinesGame::WalkEvent::None) update();
+  if (event == LinesGame::WalkEvent::GameOver) {
+    const int score = m_game.Board().Score();
+    platform::ShowMessage(this, "游戏结束!", "结束");
+    common::CheckHighScore(this, m_scores, score);
+  }
+}
+
+void CSanqDlg::UpdateCell(Cell cell) { update(CellRect(cell).adjusted(0, -kBounceHeight, 0, kBounceHeight)); }
+
+}  // namespace lines
