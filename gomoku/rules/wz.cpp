@@ -43,6 +43,13 @@ ForbiddenKind WZ::Play(Cell cell, Side side, bool renju) {
   return foul;
 }
 
+void WZ::ShareBoard() {
+  playMode = PlayMode::TwoPlayers;
+  if (HasBlack(Side::Second)) board.SwapSides();
+  sideFlag = !IsBlacksTurn();
+  if (!IsOver()) phase = Phase::HumanToMove;
+}
+
 Cell WZ::CellOfMove(int number) const {
   return *std::ranges::find(kAllCells, number, [this](Cell cell) { return moveNumbers[cell]; });
 }

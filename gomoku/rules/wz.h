@@ -27,9 +27,19 @@ struct WZ {
   // Adds the stone and judges it, under the renju rules or without. A five or a foul ends the game and is marked.
   ForbiddenKind Play(Cell cell, Side side, bool renju);
 
+  // Against the computer: whether the colour to move is its own, and the phase that goes with that.
+  bool IsComputersColour() const { return IsBlacksTurn() == sideFlag; }
+  void GiveTurnByColour() { phase = IsComputersColour() ? Phase::OpponentToMove : Phase::HumanToMove; }
+
+  // Turns any game into one between two players.
+  void ShareBoard();
+
   // There must be such a move.
   Cell CellOfMove(int number) const;
   Cell LastStone() const { return CellOfMove(moveCount); }
+
+  // Whether black's stones, if there are any, belong to this side.
+  bool HasBlack(Side side) const { return moveCount > 0 && board.At(CellOfMove(1)) == side; }
 
   bool IsBlack(Cell cell) const { return moveNumbers[cell] % 2 == 1; }
   bool IsBlacksTurn() const { return moveCount % 2 == 0; }
