@@ -26,7 +26,7 @@ TEST_F(BubblesOnDesktop, ShootingByKeyboardScoresAndEscapeEndsTheProgram) {
   // Shots spread to and fro over the field are bound to complete a group long before they fill it.
   int shot = 2;
   EXPECT_TRUE(support::WaitUntil([&] {
-    window.Press(++shot / 7 % 2 == 0 ? "Left Left space" : "Right Right Up");
+    window.Press(++shot / 7 % 2 == 0 ? "Left Left Left space" : "Right Right Right Up");
     QThread::msleep(300);  // Keys are ignored while the bubble flies.
     return window.Screenshot().copy(kScoreLine) != noScore;
   }));

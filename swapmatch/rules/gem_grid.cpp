@@ -31,7 +31,9 @@ bool GemGrid::Contains(Cell cell) const {
 
 std::vector<Cell> GemGrid::Cells() const {
   std::vector<Cell> cells;
-  for (int i = 0; i < m_size * m_size; ++i) cells.push_back({i % m_size, i / m_size});
+  for (int row = 0; row < m_size; ++row) {
+    for (int column = 0; column < m_size; ++column) cells.push_back({column, row});
+  }
   return cells;
 }
 

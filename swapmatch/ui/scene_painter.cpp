@@ -40,6 +40,7 @@ QPixmap WithLargeBoard(QPixmap background, const common::CScrambledBitmap& pictu
 // A pale casing lifts the frame off the dark board.
 void DrawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
   const QRectF outline = QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5);
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(platform::kLightPaper, kFrameWidth + 2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
   painter.drawRect(outline);
   painter.setPen(QPen(colour, kFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
@@ -66,7 +67,9 @@ ScenePainter::ScenePainter() : m_timeBar(platform::LoadSprite("swapmatch/time_ba
 
 void ScenePainter::DrawScene(QPainter& painter, const GemGame& game) const {
   const GemGrid& grid = game.Board().Grid();
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  // Smoothing is slow on a dense screen, and needed only where its density is not that of the sprites.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                        painter.device()->devicePixelRatio() != m_timeBar.devicePixelRatio());
   painter.drawPixmap(0, 0, IsLarge(grid) ? m_largeBoardBackground : m_smallBoardBackground);
   for (const Cell cell : grid.Cells()) DrawSprite(painter, BoardOrigin(grid), game.Board().Sprite(cell));
   if (const auto hint = game.Hint()) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "bubbles/tests/fields.h"
 
@@ -28,7 +30,7 @@ TEST(Flight, EveryShotReachesTheTopBetweenTheWalls) {
       bounces += dx != flight.dx;
       ASSERT_TRUE(flight.DrawnPosition().x >= 34 && flight.DrawnPosition().x <= 486);
     }
-    const double sideways = 486 * std::abs(std::tan(angle * M_PI / 180));
+    const double sideways = 486 * std::abs(std::tan(angle * std::numbers::pi / 180));
     EXPECT_NEAR(bounces, sideways / 452, 0.6) << angle;
   }
 }

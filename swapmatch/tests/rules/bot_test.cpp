@@ -92,7 +92,6 @@ TEST(GemBot, PlaysThroughAllEightLevels) {
   // With many kinds of gem, most games get stuck on the way.
   unsigned seed = 1;
   while (Bot(seed).Play() != Event::AllLevelsWon && !HasFailure()) ASSERT_LT(++seed, 100U);
-  RecordProperty("games", static_cast<int>(seed));
 }
 
 }  // namespace
