@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/ui/bmp_file.h"
 #include "gomoku/ui/board_drawing.h"
 #include "platform/sprite.h"
 
@@ -18,6 +19,17 @@ constexpr QColor kPlainLines{0x4A, 0x2E, 0x12};
 // By MoveReason.
 constexpr std::array kMarkerColours{Qt::green, Qt::magenta, Qt::cyan, Qt::red, Qt::yellow};
 
+// Without its picture the board is plain, but can be played on.
+QPixmap LoadBackground() {
+  const common::CBmpFile picture("hix.bg");
+  QPixmap background = platform::MakeBackdrop(kViewSize, kPlainWood, picture.Bitmap());
+  if (!picture.IsLoaded()) {
+    QPainter painter(&background);
+    DrawGrid(painter, kViewGrid, kPlainLines);
+  }
+  return background;
+}
+
 Cell StepOfKey(int key) {
   if (key == Qt::Key_Left || key == Qt::Key_4) return common::kLeft;
   if (key == Qt::Key_Right || key == Qt::Key_6) return common::kRight;
@@ -31,6 +43,7 @@ Cell StepOfKey(int key) {
 BoardView::BoardView(WZ& game, const GomokuSettings& settings)
     : m_game(game),
       m_settings(settings),
+      m_background(LoadBackground()),
       m_blackStone(platform::LoadSprite("gomoku/stone_black")),
       m_whiteStone(platform::LoadSprite("gomoku/stone_white")),
       m_shadow(platform::LoadSprite("gomoku/stone_shadow")),
@@ -49,12 +62,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
 }
 
 void BoardView::RenderBoard(QPainter& painter, const QRect& area) const {
-  if (m_background.Size() != kViewSize) {
-    painter.fillRect(area, kPlainWood);
-    DrawGrid(painter, kViewGrid, kPlainLines);
-  }
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  m_background.Draw(painter);
+  painter.drawPixmap(0, 0, m_background);
   for (const Cell cell : kAllCells) {
     if (!m_game.board.IsEmpty(cell) && area.intersects(kViewGrid.Around(cell, kShadowRadius))) {
       DrawStoneSprite(painter, cell);
@@ -64,7 +73,8 @@ void BoardView::RenderBoard(QPainter& painter, const QRect& area) const {
 
 void BoardView::DrawStoneSprite(QPainter& painter, Cell cell) const {
   painter.drawPixmap(kViewGrid.Around(cell, kShadowRadius).topLeft(), m_shadow);
-  painter.drawPixmap(kViewGrid.Around(cell, kStoneRadius).topLeft(), m_game.IsBlack(cell) ? m_blackStone : m_whiteStone);
+  painter.drawPixmap(kViewGrid.Around(cell, kStoneRadius).topLeft(),
+                     m_game.IsBlack(cell) ? m_blackStone : m_whiteStone);
   DrawMoveNumber(painter, kViewGrid, m_game, m_settings, cell);
 }
 

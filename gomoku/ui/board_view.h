@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "common/ui/bmp_file.h"
 #include "gomoku/rules/settings.h"
 #include "gomoku/rules/wz.h"
 #include "gomoku/ui/last_move_blinker.h"
@@ -44,7 +43,7 @@ class BoardView : public QWidget {
 
   WZ& m_game;
   const GomokuSettings& m_settings;
-  common::CBmpFile m_background{"hix.bg"};
+  QPixmap m_background;
   QPixmap m_blackStone;
   QPixmap m_whiteStone;
   QPixmap m_shadow;

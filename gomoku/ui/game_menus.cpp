@@ -83,7 +83,7 @@ void GameMenus::FillHelpMenu(QMenu& menu) {
 }
 
 void GameMenus::AddToolBar(QMainWindow& window) {
-  QToolBar& bar = *window.addToolBar({});
+  QToolBar& bar = *window.addToolBar(QString());
   bar.setMovable(false);
   bar.setIconSize(kToolIconSize);
   bar.toggleViewAction()->setVisible(false);
@@ -101,12 +101,21 @@ void GameMenus::AddToolBar(QMainWindow& window) {
   AddTool(bar, network, "network", "网上对弈");
 }
 
-void GameMenus::ShowState(const WZ& game, const GomokuSettings& settings, bool mayOfferDraw) {
-  const bool online = game.playMode == PlayMode::Network;
+void GameMenus::EnableNetworkMenus(bool online) {
   for (QAction* localOnly : {takeBack, load, againstComputer, twoPlayers, network}) localOnly->setEnabled(!online);
   disconnect->setEnabled(online);
-  newGame->setEnabled(!online || game.IsOver());
-  resign->setEnabled(online && !game.IsOver());
+}
+
+// A game on the network can be given up, but not walked away from by starting another.
+void GameMenus::EnableGameRunningMenus(bool running) {
+  newGame->setEnabled(!running);
+  resign->setEnabled(running);
+}
+
+void GameMenus::ShowState(const WZ& game, const GomokuSettings& settings, bool mayOfferDraw) {
+  const bool online = game.playMode == PlayMode::Network;
+  EnableNetworkMenus(online);
+  EnableGameRunningMenus(online && !game.IsOver());
   offerDraw->setEnabled(mayOfferDraw);
 
   againstComputer->setChecked(game.playMode == PlayMode::Computer);

@@ -52,6 +52,8 @@ class GameMenus {
   void FillComputerMenus(QMenu& levelMenu, QMenu& colourMenu);
   void FillHelpMenu(QMenu& menu);
   void AddToolBar(QMainWindow& window);
+  void EnableNetworkMenus(bool online);
+  void EnableGameRunningMenus(bool running);
 };
 
 }  // namespace gomoku

@@ -1,5 +1,5 @@
 // gomoku_books FOLDER [OPENING...]: makes the opening books in gomoku/assets/books, all 24 or those with these numbers.
-// A book takes about a minute, and comes out the same every time.
+// A book takes about two minutes, and comes out the same every time.
 
 #include <cstdlib>
 #include <filesystem>
