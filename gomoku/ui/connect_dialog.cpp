@@ -39,10 +39,10 @@ ConnectDialog::ConnectDialog(QWidget* parent, LanSession& session, bool renjuNet
   Form().addRow(m_choices);
   waitForPeer->setFocus();
 
-  connect(m_connectToPeer, &QRadioButton::toggled, this, [this](bool chosen) {
-    m_computerName->setEnabled(chosen);
-    if (chosen) m_computerName->setFocus();
-  });
+  connect(m_connectToPeer, &QRadioButton::toggled, m_computerName, &QWidget::setEnabled);
+  // Queued, because an arrow key focuses the button after it has chosen it.
+  connect(m_connectToPeer, &QRadioButton::toggled, m_computerName, qOverload<>(&QWidget::setFocus),
+          Qt::QueuedConnection);
   connect(&m_connector, &LanConnector::Connected, this, &ConnectDialog::OnConnected);
   connect(&m_connector, &LanConnector::Failed, this, &ConnectDialog::OnFailed);
 }
