@@ -19,6 +19,11 @@ namespace {
 constexpr int kGamesPerColour = 25;
 constexpr int kLevelCount = kLevels.size();
 
+std::uint32_t NodeBudget() {
+  const int trialBudget = qEnvironmentVariableIntValue("NODE_BUDGET");
+  return trialBudget > 0 ? trialBudget : SettingsFile().Load().value().nodeBudget;
+}
+
 class Tournament {
  public:
   explicit Tournament(std::uint32_t nodeBudget) : m_nodeBudget(nodeBudget) {}
@@ -78,8 +83,7 @@ class Tournament {
 
 void GomokuLevels(benchmark::State& state) {
   const support::ScratchFolder folder(DATA_FOLDER);
-  const int trialBudget = qEnvironmentVariableIntValue("NODE_BUDGET");
-  Tournament tournament(trialBudget > 0 ? trialBudget : SettingsFile().Load().value().nodeBudget);
+  Tournament tournament(NodeBudget());
   for ([[maybe_unused]] auto round : state) {
     for (int black = 0; black < kLevelCount; ++black) {
       for (int white = 0; white < kLevelCount; ++white) {
@@ -93,6 +97,27 @@ void GomokuLevels(benchmark::State& state) {
   state.SetLabel("budgets: amateurs 5 ms; the highest level 1 s for 99% of its moves, and never 5 s");
 }
 BENCHMARK(GomokuLevels)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Games seldom use the budget up. This position does: the computer has many fours, in any order, and none leads anywhere.
+void GomokuExhaustedBudget(benchmark::State& state) {
+  const support::ScratchFolder folder(DATA_FOLDER);
+  WZ game;
+  for (const int row : {0, 4, 10, 14}) {
+    for (const int column : {0, 1, 2, 12, 13, 14}) game.board.Place({column, row}, kComputer);
+  }
+  for (const Cell cell : {Cell{0, 7}, {14, 7}, {1, 2}, {13, 2}, {1, 12}, {13, 12}}) game.board.Place(cell, kHuman);
+  for (const int row : {0, 4, 10, 14}) {
+    for (const int column : {5, 9}) game.board.Place({column, row}, kHuman);
+  }
+  game.moveCount = static_cast<int>(state.range(0));
+  game.AddStone(kCentre, kHuman);
+
+  common::Random random(1);
+  const ComputerPlayer player(Level::ProHigh, NodeBudget(), random);
+  for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(player.ChooseMove(game));
+  state.SetLabel("budget 5 s");
+}
+BENCHMARK(GomokuExhaustedBudget)->ArgName("black")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace gomoku

@@ -20,7 +20,7 @@
 namespace gomoku {
 namespace {
 
-const char* RuleText(bool renju) { return renju ? " 有禁手规则" : " 无禁手规则"; }
+const char* RuleText(bool renju) { return renju ? "有禁手规则" : "无禁手规则"; }
 
 const char* NameOf(Level level) {
   const auto* entry = std::ranges::find(kLevels, level, &LevelName::level);
@@ -190,18 +190,21 @@ void GameWindow::OnAbout() {
 
 void GameWindow::ShowState() {
   m_menus.ShowState(m_game, m_settings, m_lan.Game().MayOfferDraw());
-  m_status->setText(StatusText());
+  ShowStatus();
   m_view->update();
 }
 
-QString GameWindow::StatusText() const {
-  if (m_game.playMode == PlayMode::TwoPlayers) return QString("双人对弈") + RuleText(m_settings.renjuTwoPlayer);
-  if (IsOnline()) {
-    return QString("网上对弈 %1:%2").arg(LanSession::LocalName(), m_lan.PeerName()) + RuleText(m_lan.Game().NetRenju());
+void GameWindow::ShowStatus() {
+  QStringList words;
+  if (m_game.playMode == PlayMode::TwoPlayers) {
+    words = QStringList{"双人对弈", RuleText(m_settings.renjuTwoPlayer)};
+  } else if (IsOnline()) {
+    words = QStringList{"网上对弈", LanSession::LocalName() + ':' + m_lan.PeerName(), RuleText(m_lan.Game().NetRenju())};
+  } else {
+    words = QStringList{"人机对弈", m_game.sideFlag ? "电脑执黑" : "电脑执白", NameOf(m_settings.currentLevel)};
+    if (m_bookOpening > 0) words += kOpeningNames[m_bookOpening - 1];
   }
-  QStringList words{"人机对弈", m_game.sideFlag ? "电脑执黑" : "电脑执白", NameOf(m_settings.currentLevel)};
-  if (m_bookOpening > 0) words += kOpeningNames[m_bookOpening - 1];
-  return words.join(' ');
+  m_status->setText(words.join(' '));
 }
 
 }  // namespace gomoku

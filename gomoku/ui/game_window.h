@@ -53,7 +53,7 @@ class GameWindow : public QMainWindow {
   void PlayOn();
   void ComputerMove();
   void ShowState();
-  QString StatusText() const;
+  void ShowStatus();
   bool IsOnline() const { return m_game.playMode == PlayMode::Network; }
 
   GomokuSettings m_settings;

@@ -22,7 +22,8 @@ LanSession::LanSession(QWidget* window, WZ& game)
 
 LanSession::~LanSession() { CloseSocket(); }
 
-QString LanSession::PeerName() const { return platform::FromGbk(m_lanGame.PeerName()); }
+// On one line, whatever the peer sent.
+QString LanSession::PeerName() const { return platform::FromGbk(m_lanGame.PeerName()).simplified(); }
 
 QString LanSession::LocalName() { return platform::CutToGbkBytes(QSysInfo::machineHostName(), kLongestComputerName); }
 

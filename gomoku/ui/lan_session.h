@@ -28,7 +28,6 @@ class LanSession : public QObject {
   void NetResign();
 
   LanGame& Game() { return m_lanGame; }
-  const LanGame& Game() const { return m_lanGame; }
   QString PeerName() const;
   static QString LocalName();
 
