@@ -22,8 +22,7 @@ bool CSkinWin::LoadSkin(const QString& themeFile) {
 bool CSkinWin::InstallSkin(QWidget* window) {
   if (!window || !m_theme) return false;
   Subclass(window);
-  m_bMinBox = window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint);
-  m_bMaxBox = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+  m_plainFlags = window->windowFlags();
   m_bActive = window->isActiveWindow();
   window->setMouseTracking(true);
   window->setAttribute(Qt::WA_Hover);  // Reports the pointer over children too, which inherit the sizing cursor.
@@ -84,7 +83,9 @@ bool CSkinWin::WindowProc(QEvent& event) {
 }
 
 FrameLayout CSkinWin::Layout() const {
-  return {*m_theme, Window()->size(), m_bSizable, m_bMinBox, m_bMaxBox, IsMaximized()};
+  const bool minBox = m_plainFlags.testFlag(Qt::WindowMinimizeButtonHint);
+  const bool maxBox = m_plainFlags.testFlag(Qt::WindowMaximizeButtonHint);
+  return {*m_theme, Window()->size(), m_bSizable, minBox, maxBox, IsMaximized()};
 }
 
 // ---- Size, shape and painting ----
@@ -92,10 +93,14 @@ FrameLayout CSkinWin::Layout() const {
 void CSkinWin::OnFrameChanged() {
   QWidget& window = *Window();
   const bool wasVisible = window.isVisible();
-  window.setWindowFlag(Qt::FramelessWindowHint, m_theme.has_value());  // A change hides the window.
+  // Qt keeps the desktop's frame on a window whose title bar is customized.
+  const Qt::WindowFlags frameless = (m_plainFlags & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint;
+  window.setWindowFlags(m_theme ? frameless : m_plainFlags);  // A change hides the window.
   OnNcCalcSize();
   OnSize();
-  if (wasVisible) window.show();
+  if (!wasVisible) return;
+  if (m_theme) OnShowWindow();
+  window.show();
 }
 
 void CSkinWin::OnNcCalcSize() { Window()->setContentsMargins(m_theme ? m_theme->Borders() : QMargins()); }

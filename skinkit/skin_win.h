@@ -74,10 +74,9 @@ class CSkinWin final : public CSubclassWnd, private platform::SystemMenu::Frame 
   QRect m_rcNormal;                                  // Before maximizing.
   Hit m_nDownHit = Hit::Client;
   Hit m_nHoverHit = Hit::Client;
+  Qt::WindowFlags m_plainFlags;  // The window's own, from before the skin.
   Qt::Edges m_cursorEdges;
   bool m_bSizable = false;
-  bool m_bMinBox = false;
-  bool m_bMaxBox = false;
   bool m_bActive = false;
 };
 
