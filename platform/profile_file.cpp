@@ -1,5 +1,6 @@
 #include "platform/profile_file.h"
 
+#include <QList>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
