@@ -37,7 +37,7 @@ void DrawEverything(const QString& path, QSize size) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  [[maybe_unused]] static const auto* const kApplication = new QGuiApplication(*argc, *argv);
+  static QGuiApplication application(*argc, *argv);
   return 0;
 }
 
