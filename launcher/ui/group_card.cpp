@@ -65,9 +65,22 @@ QPushButton* GroupCard::AddGame(const GameButton& game) {
   return button;
 }
 
+void GroupCard::resizeEvent(QResizeEvent* /*event*/) {
+  m_slip = QPixmap(size() * devicePixelRatio());
+  m_slip.setDevicePixelRatio(devicePixelRatio());
+  m_slip.fill(Qt::transparent);
+  QPainter painter(&m_slip);
+  PaintSlip(painter);
+}
+
 void GroupCard::paintEvent(QPaintEvent* /*event*/) {
-  const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainter painter(this);
+  painter.drawPixmap(0, 0, m_slip);
+  PaintTitle(painter);
+}
+
+void GroupCard::PaintSlip(QPainter& painter) const {
+  const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(kSlipEdge);
   painter.setBrush(kSlip);
@@ -79,7 +92,6 @@ void GroupCard::paintEvent(QPaintEvent* /*event*/) {
   painter.setBrush(lacquer);
   painter.drawRoundedRect(outline, kCornerRadius, kCornerRadius);
   painter.fillRect(kTabWidth - 2, 0, 2, height(), kGold);
-  PaintTitle(painter);
 }
 
 void GroupCard::PaintTitle(QPainter& painter) const {

@@ -46,6 +46,7 @@ CMoptDlg::CMoptDlg() : m_landscape(platform::LoadSprite("launcher/landscape")) {
   setWindowTitle(kTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   AddControls();
   m_skin.LoadDialogSkin(*this, "skin\\logon\\theme.ini");
   setFixedSize(kClientSize.grownBy(contentsMargins()));
