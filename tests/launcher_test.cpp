@@ -15,7 +15,6 @@ TEST_F(LauncherOnDesktop, IsDraggedByItsCaptionAndLeavesTheChosenGameRunning) {
   const QRect before = launcher.Geometry();
   const QPoint offset(-120, 35);
   launcher.Drag(kCaption, kCaption + offset);
-  // Exactly so far only if the desktop has put no frame of its own around the window.
   EXPECT_TRUE(support::WaitUntil([&] { return launcher.Geometry() == before.translated(offset); }));
   launcher.SaveScreenshot("launcher");
 

@@ -1,6 +1,7 @@
 #include "launcher/ui/mopt_dialog.h"
 
 #include <QBoxLayout>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -10,8 +11,8 @@
 #include "platform/installation.h"
 #include "platform/link_label.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/process.h"
-#include "platform/sprite.h"
 #include "platform/window.h"
 
 namespace launcher {
@@ -21,6 +22,18 @@ constexpr QSize kClientSize{774, 574};
 constexpr QMargins kPadding{20, 18, 20, 12};
 constexpr int kCardGap = 10;
 constexpr int kLinkGap = 18;
+
+// The file is large enough for dense screens. As a JPEG it is quick to decode at a smaller size, unlike a sprite.
+QPixmap LoadLandscape(qreal density) {
+  QImageReader reader(platform::ProgramFile("skin\\landscape.jpg"));
+  reader.setScaledSize(kClientSize * density);
+  QPixmap landscape = QPixmap::fromImageReader(&reader);
+  if (landscape.isNull()) {
+    landscape = QPixmap(reader.scaledSize());
+    landscape.fill(platform::kPaper);
+  }
+  return landscape;
+}
 
 platform::LinkLabel* MakeLink(const QString& text, const QString& target) {
   auto* link = new platform::LinkLabel(text, target);
@@ -42,7 +55,7 @@ QLayout* ContactLine() {
 
 }  // namespace
 
-CMoptDlg::CMoptDlg() : m_landscape(platform::LoadSprite("launcher/landscape")) {
+CMoptDlg::CMoptDlg() : m_landscape(LoadLandscape(devicePixelRatio())) {
   setWindowTitle(kTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -68,7 +81,7 @@ void CMoptDlg::AddControls() {
   column->addLayout(ContactLine());
 }
 
-void CMoptDlg::paintEvent(QPaintEvent* /*event*/) { QPainter(this).drawPixmap(contentsRect().topLeft(), m_landscape); }
+void CMoptDlg::paintEvent(QPaintEvent* /*event*/) { QPainter(this).drawPixmap(contentsRect(), m_landscape); }
 
 void CMoptDlg::LaunchGame(const GameButton& game) {
   const QStringList words = QProcess::splitCommand(game.commandLine);
