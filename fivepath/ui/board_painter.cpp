@@ -1,6 +1,7 @@
 #include "fivepath/ui/board_painter.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "fivepath/ui/piece_painter.h"
 #include "platform/fonts.h"
@@ -15,9 +16,6 @@ using Miniature = BoardGeometry::Miniature;
 constexpr QColor kPlayerColour{255, 0, 0};
 constexpr QColor kComputerColour{0, 255, 0};
 constexpr QColor kSelectedColour{255, 255, 0};
-
-// A line one pixel wide is sharp only through the middle of its pixels.
-constexpr QPointF kPixelCentre{0.5, 0.5};
 
 void DrawGrid(QPainter& painter, auto pointAt) {
   constexpr int kLast = kGridSize - 1;
@@ -66,7 +64,8 @@ QPixmap ComposeBackdrop(QSize size, qreal density, const BoardGeometry& geometry
 
   const int gap = geometry.Step() / 14;
   const QRect grid(geometry.PointAt({0, 0}), geometry.PointAt({kGridSize - 1, kGridSize - 1}) - QPoint(1, 1));
-  painter.setPen(QPen(Qt::black, gap / 4 * 2 + 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  const int oddWidth = gap / 2 | 1;
+  painter.setPen(QPen(Qt::black, oddWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(grid.adjusted(-gap, -gap, gap, gap));
 
   DrawEmptyMiniature(painter, geometry, Miniature::Before, "走子前");
@@ -98,7 +97,6 @@ void BoardPainter::Paint(QPainter& painter, QSize size, const FivePathGame& game
   painter.drawPixmap(0, 0, m_backdrop);
 
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(kPixelCentre);
   ForEachPiece(game.Root(), game.Selection(), [&](Cell cell, int piece, const QColor& colour) {
     DrawPiece(painter, geometry.PointAt(cell), geometry.Step(), piece + 1, colour);
   });

@@ -1,6 +1,8 @@
 #include "fivepath/ui/piece_painter.h"
 
 #include <QPainter>
+#include <QPixmapCache>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 
@@ -33,7 +35,7 @@ void FillCircle(QPainter& painter, QPointF centre, qreal radius, const QGradient
 }
 
 // The light comes from the upper left.
-void DrawStone(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
+void ShadeStone(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
   FillCircle(painter, centre + QPointF(0.08, 0.13) * radius, radius * 1.1,
              {{0.75, Translucent(Qt::black, 0.4F)}, {1, Translucent(Qt::black, 0)}});
 
@@ -48,21 +50,43 @@ void DrawStone(QPainter& painter, QPointF centre, qreal radius, const QColor& co
              {{0.1, Translucent(Qt::white, 0.95F)}, {1, Translucent(Qt::white, 0)}});
 }
 
+// Gradients are slow, so each size and colour is shaded once.
+void DrawStone(QPainter& painter, QPoint centre, qreal radius, const QColor& colour) {
+  const int reach = qCeil(radius * 1.3) + 1;
+  const QPoint middle(reach, reach);
+  const qreal density = painter.device()->devicePixelRatioF();
+  const QString key = QString("fivepath/stone %1 %2 %3").arg(radius).arg(density).arg(colour.name());
+
+  QPixmap stone;
+  if (!QPixmapCache::find(key, &stone)) {
+    stone = QPixmap(QSize(2 * reach, 2 * reach) * density);
+    stone.setDevicePixelRatio(density);
+    stone.fill(Qt::transparent);
+    QPainter shader(&stone);
+    shader.setRenderHint(QPainter::Antialiasing);
+    ShadeStone(shader, middle + kPixelCentre, radius, colour);
+    shader.end();
+    QPixmapCache::insert(key, stone);
+  }
+  painter.drawPixmap(centre - middle, stone);
+}
+
 }  // namespace
 
-void DrawPiece(QPainter& painter, QPointF centre, int step, int number, const QColor& colour) {
+void DrawPiece(QPainter& painter, QPoint centre, int step, int number, const QColor& colour) {
   DrawStone(painter, centre, step * 3.0 / 8, colour);
 
   // Engraved: the far edge of the cut catches the light.
   const qreal width = step / 22.0;
-  const QPolygonF digit = QTransform::fromScale(step * 0.09, step * 0.17).map(DigitStroke(number)).translated(centre);
+  const QPolygonF digit =
+      QTransform::fromScale(step * 0.09, step * 0.17).map(DigitStroke(number)).translated(centre + kPixelCentre);
   painter.setPen(QPen(colour.lighter(165), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolyline(digit.translated(width / 5, width / 4));
   painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolyline(digit);
 }
 
-void DrawMiniPiece(QPainter& painter, QPointF centre, int step, const QColor& colour) {
+void DrawMiniPiece(QPainter& painter, QPoint centre, int step, const QColor& colour) {
   DrawStone(painter, centre, step * 3.0 / 48, colour);
 }
 
