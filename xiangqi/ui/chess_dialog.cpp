@@ -51,6 +51,12 @@ const char* EndingText(Ending ending) {
 
 CChessDlg::CChessDlg(const common::Random& random)
     : m_random(random), m_game(m_random, Now), m_view(new BoardView(m_game, this)) {
+  OnInitDialog();
+  LoadSettings();
+  NewGame();
+}
+
+void CChessDlg::OnInitDialog() {
   setWindowTitle("青石棋局");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins({});
@@ -66,9 +72,6 @@ CChessDlg::CChessDlg(const common::Random& random)
   connect(m_view, &BoardView::Clicked, this, &CChessDlg::OnLButtonDown);
   m_thinkDelay.setSingleShot(true);
   m_thinkDelay.callOnTimeout(this, &CChessDlg::ComputerMove);
-
-  LoadSettings();
-  NewGame();
 }
 
 // ---- Menus and settings ----

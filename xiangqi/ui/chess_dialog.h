@@ -24,6 +24,7 @@ class CChessDlg : public QDialog {
   ChessGame& Game() { return m_game; }
 
  private:
+  void OnInitDialog();
   QMenuBar* MakeMenuBar();
   void AddSettingsMenu(QMenuBar* bar);
   void AddRestartButton();
