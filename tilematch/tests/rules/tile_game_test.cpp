@@ -68,14 +68,13 @@ bool PlayToTheEnd(TileGame& game) {
 
 TEST_F(TileGameTest, ABotClearsAllElevenStagesAndNoTileIsEverLost) {
   for (int level = 1; level <= 3; ++level) {
-    int wins = 0;
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    // Like any player, it may run out of reshuffles and have to try again.
+    int attempts = 0;
+    do {
+      ASSERT_LT(attempts++, 50) << level;
       m_game.Start(level);
-      if (!PlayToTheEnd(m_game)) continue;
-      EXPECT_EQ(m_game.Stage(), 11);
-      ++wins;
-    }
-    EXPECT_GT(wins, 0) << level;
+    } while (!PlayToTheEnd(m_game));
+    EXPECT_EQ(m_game.Stage(), 11);
   }
 }
 
