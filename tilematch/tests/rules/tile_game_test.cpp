@@ -39,22 +39,13 @@ class TileGameTest : public testing::Test {
   TileGame m_game{m_random};
 };
 
-// The first pair that leaves another one, if a short search finds such a pair.
-CellPair ChoosePair(TileGame& game) {
-  for (int tries = 1;; ++tries) {
-    const CellPair pair = game.Board().FindPair().value();
-    TileBoard after = game.Board();
-    for (const Cell cell : pair) after.Grid()[cell] = kEmpty;
-    after.ApplyShift(static_cast<BoardShiftMode>(game.Stage()), pair);
-    if (after.FindPair() || tries == 8) return pair;
-  }
-}
-
-// Says whether the bot won.
+// Takes the first pair that it sees, timed so that each earns a lucky draw. True if it wins.
 bool PlayToTheEnd(TileGame& game) {
   const TileGrid& grid = game.Board().Grid();
   for (std::size_t tiles = grid.Tiles().size();; tiles = grid.Tiles().size()) {
-    const Outcome outcome = Remove(game, ChoosePair(game));
+    while (game.Time() > 282) game.Tick();
+    game.HideBonus();
+    const Outcome outcome = Remove(game, game.Board().FindPair().value());
     std::bitset<kKindCount + 1> odd;
     for (const Cell cell : grid.Tiles()) odd.flip(game.Board().Geometry().Contains(cell) ? grid[cell] : 0);
     if (odd.any() || grid.Tiles().size() != tiles - 2) {
