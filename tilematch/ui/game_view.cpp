@@ -56,7 +56,7 @@ void DrawText(QPainter& painter, QPoint topLeft, const QColor& colour, const QSt
 GameView::GameView(const TileGame& game, QWidget* parent)
     : QWidget(parent),
       m_game(game),
-      m_title(LoadTitlePicture()),
+      m_title(platform::MakeBackdrop(kViewSize, Qt::black, LoadTitlePicture())),
       m_selectionMark(platform::LoadSprite("tilematch/selection_mark")),
       m_hintMark(platform::LoadSprite("tilematch/hint_mark")),
       m_statusFont(platform::TextFont(16)),
@@ -88,9 +88,9 @@ void GameView::RedrawTimeBar() { update(kFullBar); }
 void GameView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.fillRect(event->rect(), Qt::black);
   if (!m_game.IsPlaying()) return painter.drawPixmap(0, 0, m_title);
 
+  painter.fillRect(event->rect(), Qt::black);
   DrawBoard(painter, event->rect());
   if (event->rect().intersects(kStatusArea)) {
     if (!kFullBar.contains(event->rect())) DrawStatus(painter);
