@@ -26,7 +26,7 @@ constexpr int kLongestPassword = 16;
 constexpr int kLongestNickname = 32;
 constexpr int kLongestEmail = 64;
 
-constexpr int kFieldWidth = 270;
+constexpr int kFieldWidth = 290;
 
 QLineEdit* AddField(QFormLayout* form, const QString& label, const char* name, int maxBytes,
                     QLineEdit::EchoMode echo = QLineEdit::Normal) {
@@ -35,7 +35,12 @@ QLineEdit* AddField(QFormLayout* form, const QString& label, const char* name, i
   field->setEchoMode(echo);
   field->setMinimumWidth(kFieldWidth);
   platform::LimitToGbkBytes(field, maxBytes);
-  form->addRow(label, field);
+  // The labels are padded with spaces, which line them up when a space is half as wide as a Chinese character.
+  auto* caption = new QLabel(label);
+  QFont font = caption->font();
+  font.setWordSpacing(platform::kDialogFontSize / 2.0 - QFontMetricsF(font).horizontalAdvance(' '));
+  caption->setFont(font);
+  form->addRow(caption, field);
   return field;
 }
 
@@ -100,6 +105,7 @@ QLayout* CProfileDlg::BuildForm() {
   m_male = new QRadioButton("男");
   m_male->setChecked(true);
   auto* sexes = new QHBoxLayout;
+  sexes->setSpacing(24);
   sexes->addWidget(m_male);
   sexes->addWidget(new QRadioButton("女"), 1);
   form->addRow(QString(), sexes);
