@@ -32,6 +32,7 @@ class HallOutlet {
 
   virtual bool SendPacket(std::string_view text) = 0;
   virtual void SendToTable(std::string_view text) = 0;
+  virtual bool HasTableProgram() const = 0;
   virtual void ShowNotice(const Notice& notice) = 0;
 
   // The program ends when this notice closes.

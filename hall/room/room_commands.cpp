@@ -45,7 +45,8 @@ bool RoomCommands::Chat(const QString& text) {
 }
 
 bool RoomCommands::Leave() {
-  if (m_room.Local().IsInGame()) {
+  // After a crash of the table program there is no window left to close.
+  if (m_room.Local().IsInGame() && m_hall.HasTableProgram()) {
     Refuse("请先退出游戏桌窗口!");
     return false;
   }

@@ -12,7 +12,7 @@ constexpr int kMostLines = 5000;
 constexpr std::array kColours{Qt::black, Qt::red, Qt::green, Qt::yellow, Qt::blue, Qt::magenta, Qt::cyan, Qt::white};
 
 // The brightest of them would vanish on the light page, so they keep only their hue.
-QColor Legible(const QColor& colour) { return qGray(colour.rgb()) > 120 ? colour.darker(190) : colour; }
+QColor Legible(const QColor& colour) { return colour.green() == 255 ? colour.darker(190) : colour; }
 
 }  // namespace
 

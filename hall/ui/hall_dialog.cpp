@@ -139,7 +139,7 @@ void CKqcliDlg::SendRefreshRequest() { SendPacket(RefreshMessage()); }
 void CKqcliDlg::OnTreeDoubleClick(int room, const RoomRecord& record) {
   if (m_loginDialog) return ShowNotice({"错误", "没有登录,不能进入!"});
   if (m_room.IsLocalUserKnown()) return ShowNotice({"不能进入", "请先退出所在的游戏室!"});
-  if (m_tableLink.HasConversation()) return;
+  if (HasTableProgram()) return;
 
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const bool connected = m_tableLink.StartTableProgram(record.program);

@@ -36,6 +36,7 @@ class CKqcliDlg : public QDialog, private HallOutlet {
 
   bool SendPacket(std::string_view text) override;
   void SendToTable(std::string_view text) override;
+  bool HasTableProgram() const override { return m_tableLink.HasConversation(); }
   void ShowNotice(const Notice& notice) override;
   void EndWith(const Notice& notice) override;
   void OnLoginAccepted() override;

@@ -10,6 +10,7 @@ namespace hall {
 namespace {
 
 constexpr QSize kSmallestCell{200, 180};
+constexpr int kHeadroom = 20;  // Heads and the frame of one's own table reach above the table's picture.
 constexpr int kMostSeatsAtSquareTable = 4;
 
 // A place at a table is named by the seat that it is at the fullest table of that shape.
@@ -92,7 +93,7 @@ GridMetrics::GridMetrics(QSize area, int tableCount, int firstRow)
       m_rows(std::max(1, area.height() / kSmallestCell.height())),
       m_cell(area.width() / m_columns, area.height() / m_rows),
       m_origin(area.width() % m_columns / 2 + (m_cell.width() - kTablePictureSide) / 2,
-               (m_cell.height() - kSmallestCell.height()) / 2) {}
+               (m_cell.height() - kSmallestCell.height()) / 2 + kHeadroom) {}
 
 int GridMetrics::LastScrollPosition() const {
   // The last full row may come to the top, and a part-filled row below it must always come into view.
