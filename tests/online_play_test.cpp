@@ -89,7 +89,7 @@ class Player {
 
   void LogIn(const QString& name, const QString& password = {}) {
     const Window login = m_program.AwaitWindow(kLoginTitle);
-    login.Type(name + '\t' + password + '\n');
+    login.Type(name + '\t' + password + '\r');
     ASSERT_TRUE(WaitUntil([&] { return !login.IsVisible(); })) << "not logged in";
   }
 
@@ -163,7 +163,7 @@ TEST_F(OnlinePlay, TwoHallsChatSitDownStartTalkAtTheTableAndLeave) {
   ASSERT_NO_FATAL_FAILURE(bob.LogIn("bob"));
   ASSERT_NO_FATAL_FAILURE(bob.EnterFirstRoom());
 
-  bob.Hall().Type("hello\n");
+  bob.Hall().Type("hello\r");
   EXPECT_TRUE(ann.HearsChat());
 
   ASSERT_NO_FATAL_FAILURE(ann.SitAndStart(kLeftChair));
@@ -173,7 +173,7 @@ TEST_F(OnlinePlay, TwoHallsChatSitDownStartTalkAtTheTableAndLeave) {
   const QRect talk(20, bobsTable.Geometry().height() - 190, 300, 100);
   bobsTable.Activate();
   ASSERT_TRUE(WaitUntil([&] { return Spot(bobsTable, talk, IsInk).isNull(); }));
-  annsTable.Type("your move\n");
+  annsTable.Type("your move\r");
   EXPECT_TRUE(ComesToShow(bobsTable, talk, IsInk));
   bobsTable.SaveScreenshot("table");
 
@@ -189,7 +189,7 @@ TEST_F(OnlinePlay, APasswordChangedWithTheAccountToolLogsIn) {
   ASSERT_NO_FATAL_FAILURE(Player().LogIn("ann", "old"));
 
   Program tool("kqcli/kqreg");
-  tool.AwaitWindow(kHallTitle + "修改资料").Type("ann\told\tnew\tnew\n");
+  tool.AwaitWindow(kHallTitle + "修改资料").Type("ann\told\tnew\tnew\r");
   tool.AwaitWindow("kqreg").Press("Return");
   EXPECT_EQ(tool.AwaitExit(), 0);
 
@@ -200,7 +200,7 @@ TEST_F(OnlinePlay, AHallOfTheWrongVersionHandsOverToTheUpdater) {
   ASSERT_NO_FATAL_FAILURE(StartServer());
   Rewrite("kqcli/skin/verify.dat", "old!");
   Program hall("kqcli/kqhall");
-  hall.AwaitWindow(kLoginTitle).Type("ann\n");
+  hall.AwaitWindow(kLoginTitle).Type("ann\r");
   hall.AwaitWindow("游戏大厅").Press("Return");
   Window::Await("岚川更新").Press("Return");
   EXPECT_EQ(hall.AwaitExit(), 0);
