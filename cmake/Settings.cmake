@@ -12,4 +12,10 @@ lanchuan_setting(SOUND_FONT "/usr/share/sounds/sf2/TimGM6mb.sf2" "The instrument
 lanchuan_setting(CONTEST_HOST "127.0.0.1:9680" "The contest web service, as host or host:port")
 lanchuan_setting(DEVELOPER_ACCESS "" "The DeveloperAccessValue: a hall whose kqcli.cfg has it on line 4 is in developer mode")
 
+# The launcher's six games from outside the suite. A button is disabled until its game has a command.
+foreach(game IN ITEMS BLOCKS WESTERN_CHESS CHECKERS DOUDIZHU GONGZHU SHOWHAND)
+  lanchuan_setting(${game}_FOLDER "" "The folder that this game starts in, absolute or from the launcher's")
+  lanchuan_setting(${game}_COMMAND "" "Its program, absolute or in that folder, and any arguments")
+endforeach()
+
 file(CONFIGURE OUTPUT generated/setting_defaults.inc CONTENT "@LANCHUAN_SETTING_ROWS@" @ONLY)

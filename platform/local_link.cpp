@@ -44,8 +44,7 @@ bool IsRunning(qint64 processId) {
 
 }  // namespace
 
-LinkService::LinkService(std::function<void(const QByteArray&)> execute, std::function<void()> hungUp)
-    : m_execute(std::move(execute)), m_hungUp(std::move(hungUp)) {}
+LinkService::LinkService(std::function<void(const QByteArray&)> execute) : m_execute(std::move(execute)) {}
 
 LinkService::~LinkService() = default;
 
@@ -64,12 +63,7 @@ bool LinkService::Register(const QString& service, const QString& topic) {
 
 void LinkService::Accept(QLocalSocket* socket) {
   connect(socket, &QLocalSocket::readyRead, this, [this, socket] { TakeTransactions(socket); });
-  const auto hangUp = [this, socket] {
-    socket->deleteLater();
-    if (const auto hungUp = m_hungUp) hungUp();
-  };
-  // Queued behind the transactions that came before it.
-  connect(socket, &QLocalSocket::disconnected, socket, hangUp, Qt::QueuedConnection);
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
 }
 
 void LinkService::TakeTransactions(QLocalSocket* socket) {

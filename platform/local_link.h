@@ -21,8 +21,8 @@ inline constexpr qsizetype kMaxTransactionBytes = 65535;
 
 class LinkService : public QObject {
  public:
-  // A transaction is acknowledged when `execute` returns. `hungUp` is called when a conversation has ended.
-  explicit LinkService(std::function<void(const QByteArray& data)> execute, std::function<void()> hungUp = {});
+  // A transaction is acknowledged when `execute` returns.
+  explicit LinkService(std::function<void(const QByteArray& data)> execute);
   ~LinkService() override;
 
   // Offers the service in place of any earlier one, for one topic or, without it, for all. False when a running
@@ -34,7 +34,6 @@ class LinkService : public QObject {
   void TakeTransactions(QLocalSocket* socket);
 
   std::function<void(const QByteArray&)> m_execute;
-  std::function<void()> m_hungUp;
   std::unique_ptr<QLocalServer> m_server;
 };
 

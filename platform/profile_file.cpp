@@ -1,5 +1,6 @@
 #include "platform/profile_file.h"
 
+#include <QList>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -13,7 +14,7 @@ namespace {
 QString Name(const QByteArray& bytes) { return FromGbk(bytes.trimmed().toStdString()).toLower(); }
 
 std::string Value(const QByteArray& bytes) {
-  const QByteArray value = bytes.trimmed();
+  const QByteArray value = QByteArray(bytes.constData()).trimmed();  // A NUL ends it.
   const bool isQuoted =
       value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
   return (isQuoted ? value.sliced(1, value.size() - 2) : value).toStdString();

@@ -2,18 +2,21 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 namespace platform {
 namespace {
 
 constexpr qreal kRenderedDensity = 2;
 
+qreal SpriteDensity() { return qGuiApp->devicePixelRatio() > 1 ? kRenderedDensity : 1; }
+
 }  // namespace
 
 QPixmap LoadSprite(const QString& name) {
   QImage image(SpritePath(name));
   Q_ASSERT_X(!image.isNull(), "LoadSprite", qPrintable(name));
-  const qreal density = qGuiApp->devicePixelRatio() > 1 ? kRenderedDensity : 1;
+  const qreal density = SpriteDensity();
   if (density < kRenderedDensity) {
     image = image.scaled(image.size() / kRenderedDensity, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
@@ -22,5 +25,22 @@ QPixmap LoadSprite(const QString& name) {
 }
 
 QString SpritePath(const QString& name) { return ":/" + name + ".png"; }
+
+void DrawSpritePart(QPainter& painter, QPoint target, const QPixmap& sprite, const QRect& part) {
+  if (part.isEmpty()) return;  // Qt would take that for the whole picture.
+  const qreal density = sprite.devicePixelRatio();
+  painter.drawPixmap(QRect(target, part.size()), sprite, QRect(part.topLeft() * density, part.size() * density));
+}
+
+QPixmap MakeBackdrop(QSize size, const QColor& ground, const QPixmap& picture) {
+  QPixmap backdrop(size * SpriteDensity());
+  backdrop.setDevicePixelRatio(SpriteDensity());
+  backdrop.fill(ground);
+  QPainter painter(&backdrop);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(0, 0, picture);
+  painter.end();
+  return backdrop;
+}
 
 }  // namespace platform

@@ -14,7 +14,7 @@ constexpr int kStrips = 5;
 
 struct Face {
   int strip;
-  Qt::GlobalColor outline;  // Shows only where the picture does not reach.
+  Qt::GlobalColor outline;  // Shows only where the picture is too small to cover it.
 };
 
 // By ButtonFaceState.

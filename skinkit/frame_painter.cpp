@@ -129,7 +129,8 @@ void PaintFrame(QPainter& painter, const FrameLayout& layout, const FrameLook& l
 }
 
 QRegion GetFrameRegion(const FrameLayout& layout) {
-  return QRegion(QRect({}, layout.size)) - StripRect(layout) + StripShape(layout, TitleStrip(layout, false));
+  const QRegion cutOut = QRegion(StripRect(layout)) - StripShape(layout, TitleStrip(layout, false));
+  return QRegion(QRect({}, layout.size)) - cutOut;
 }
 
 QString ElideAfterWord(const QString& text, const QFontMetrics& metrics, int width) {

@@ -40,7 +40,7 @@ bool CSkinButton::WindowProc(QEvent& event) {
       SetState(false, m_bPressed);
       break;
     case QEvent::FocusOut:
-      SetState(m_bHover && Button().underMouse(), false);
+      OnKillFocus();
       break;
     case QEvent::EnabledChange:
       SetState(false, false);
@@ -110,6 +110,9 @@ void CSkinButton::OnLButtonUp() {
   SetState(false, false);
   if (isClick) Button().click();  // Last, because it may destroy the dialog and this hook with it.
 }
+
+// The release of a held space bar will go elsewhere.
+void CSkinButton::OnKillFocus() { SetState(m_bHover && Button().underMouse(), false); }
 
 void CSkinButton::SetState(bool hover, bool pressed) {
   if (hover == m_bHover && pressed == m_bPressed) return;

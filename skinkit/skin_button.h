@@ -30,6 +30,7 @@ class CSkinButton : public CSubclassWnd {
   void OnMouseMove(QPoint point);
   void OnLButtonDown();
   void OnLButtonUp();
+  void OnKillFocus();
   void SetState(bool hover, bool pressed);
 
   const CButtonSkin* m_pSkin;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QtEvents>
+#include <utility>
 
 #include "skinkit/frame_painter.h"
 #include "skinkit/theme_file.h"

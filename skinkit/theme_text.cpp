@@ -26,7 +26,7 @@ std::string_view TrimSpaces(std::string_view text) {
 std::string GetToken(std::string_view& text, std::string_view delimiters) {
   std::string token;
   while (const int character = ReadMbChar(text)) {
-    if (std::ranges::count(delimiters, character) > 0) break;
+    if (character < 0x80 && delimiters.find(static_cast<char>(character)) != std::string_view::npos) break;
     WriteMbChar(token, character);
   }
   return std::string(TrimSpaces(token));

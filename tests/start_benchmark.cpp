@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <array>
 #include <memory>
 
 #include "tests/support/benchmark.h"
+#include "tests/support/programs.h"
 #include "tests/support/x_desktop.h"
 
 // Last, because its macros take names that Qt uses.
@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::array kPrograms{"mopt",       "vobtr/vobtr", "qeb/qeb",    "tarkel/Tarkel", "yuw/yuw",    "sanq/sanq",
-                               "lemw/chess", "hix/hix",     "ostra/nuvo", "kqcli/kqhall",  "kqcli/kqreg"};
 constexpr int kStarts = 10;
 constexpr int kSettleSeconds = 2;
 constexpr int kRestSeconds = 3;
@@ -100,7 +98,7 @@ void Start(benchmark::State& state, const char* program) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-  for (const char* program : kPrograms) {
+  for (const char* program : support::kPrograms) {
     benchmark::RegisterBenchmark(program, Start, program)->UseManualTime()->Iterations(kStarts);
   }
   return true;

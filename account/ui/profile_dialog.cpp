@@ -86,7 +86,10 @@ CProfileDlg::CProfileDlg(const hall::HallConfig& config) : m_serverPort(config.s
   layout->addLayout(BuildForm());
   layout->addLayout(BuildButtons());
   platform::SetUpFixedWindow(this, sizeHint());
+  OnInitDialog();
+}
 
+void CProfileDlg::OnInitDialog() {
   m_host->setText(hall::LastHostFile::Load());
   (m_host->text().isEmpty() ? m_host : m_userName)->setFocus();
 }

@@ -21,6 +21,7 @@ class CProfileDlg : public QDialog {
   QLayout* BuildButtons();
   QString Complaint() const;
 
+  void OnInitDialog();
   void OnOK();
   void OnReply(ProfileReplyCode code);
   void OnFailure(ProfileFailure reason);

@@ -38,6 +38,7 @@ CNameDlg::CNameDlg(QWidget* parent, ScoreTableMode mode, int rank, int score, in
   connect(record, &QPushButton::clicked, this, &QDialog::accept);
   connect(skip, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(12);
   buttons->addWidget(record);
   buttons->addWidget(skip);
 

@@ -17,8 +17,7 @@ class LocalLinkTest : public testing::Test {
 
   support::ScratchFolder m_folder;
   QByteArrayList m_heard;
-  std::optional<LinkService> m_service{std::in_place, [this](const QByteArray& data) { m_heard << data; },
-                                       [this] { m_heard << "hung up"; }};
+  std::optional<LinkService> m_service{std::in_place, [this](const QByteArray& data) { m_heard << data; }};
   int m_disconnections = 0;
   LinkConversation m_conversation{[this] { ++m_disconnections; }};
 };
@@ -34,13 +33,13 @@ TEST_F(LocalLinkTest, TransactionsArriveWholeAndInOrderAndAreAcknowledged) {
   EXPECT_EQ(m_heard, sent);
 }
 
-TEST_F(LocalLinkTest, LastWordsArriveBeforeTheHangUp) {
+TEST_F(LocalLinkTest, LastWordsBeforeHangingUpArrive) {
   ASSERT_TRUE(m_service->Register("kqcli"));
   ASSERT_TRUE(m_conversation.Connect("kqcli", "system"));
   m_conversation.Execute(QByteArray("bye"));
   m_conversation.Disconnect();
-  ASSERT_TRUE(WaitUntil([&] { return m_heard.contains("hung up"); }));
-  EXPECT_EQ(m_heard, QByteArrayList({"bye", "hung up"}));
+  ASSERT_TRUE(WaitUntil([&] { return !m_heard.isEmpty(); }));
+  EXPECT_EQ(m_heard, QByteArrayList({"bye"}));
   EXPECT_EQ(m_disconnections, 0);
 }
 

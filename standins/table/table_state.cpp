@@ -35,8 +35,8 @@ std::optional<Player> TakePlayer(std::string_view& text, int numberCount) {
 std::optional<TableState> ParseTableState(std::string_view message) {
   constexpr std::size_t kHeadBytes = 3;  // The code, the room and the table.
   if (message.size() <= kHeadBytes) return std::nullopt;
-  TableState state{.table = hall::DecodeSmallNumber(message[2]),
-                   .isWatched = static_cast<TableMessage>(message[0]) == TableMessage::Watching};
+  const bool isWatched = static_cast<TableMessage>(message[0]) == TableMessage::Watching;
+  TableState state{.table = hall::DecodeSmallNumber(message[2])};
   message.remove_prefix(kHeadBytes);
   while (!message.empty()) {
     const std::optional<Player> player = TakePlayer(message, state.players.empty() ? 4 : 1);
@@ -45,7 +45,7 @@ std::optional<TableState> ParseTableState(std::string_view message) {
   }
 
   // The local user's entry is the first of a player's state, and the last of a watcher's.
-  if (state.isWatched) {
+  if (isWatched) {
     state.players.pop_back();
   } else {
     state.players.front().isLocal = true;

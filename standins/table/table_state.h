@@ -22,8 +22,7 @@ struct Player {
 
 struct TableState {
   int table = 0;
-  std::vector<Player> players;  // By seat.
-  bool isWatched = false;       // Whether the local user only looks on.
+  std::vector<Player> players;  // By seat. None is the local user while he only looks on.
 };
 
 // Reads a whole GameStarted, Returned or Watching message; nothing if it is cut short.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "hall/net/lobby_message.h"
 #include "hall/net/trailed_message.h"
@@ -115,7 +116,9 @@ void TableWindow::OnServerMessage(std::string_view message) {
 }
 
 void TableWindow::ShowTable(const TableState& state) {
-  setWindowTitle(QString("第%1桌%2").arg(state.table + 1).arg(state.isWatched ? "（旁观）" : ""));
+  const auto local = std::ranges::find(state.players, true, &Player::isLocal);
+  const QString role = local == state.players.end() ? "旁观" : local->nickname;
+  setWindowTitle(QString("第%1桌 - %2").arg(state.table + 1).arg(role));
   delete m_players;
   m_players = PlayerRow(state.players);
   m_layout->insertWidget(0, m_players);

@@ -51,7 +51,7 @@ TEST_F(TableWindowTest, ShowsAGamePassesWordsAndLeaves) {
   EXPECT_FALSE(m_window.isVisible());
   Tell('\2' + kPlayers);
   EXPECT_TRUE(m_window.isVisible());
-  EXPECT_EQ(m_window.windowTitle(), "第3桌");
+  EXPECT_EQ(m_window.windowTitle(), "第3桌 - 宝");
   Tell("\4D1,安：<i>好");
   EXPECT_EQ(m_window.findChild<QPlainTextEdit*>()->toPlainText(), "安：<i>好");
 

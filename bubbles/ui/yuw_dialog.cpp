@@ -1,0 +1,162 @@
+#include "bubbles/ui/yuw_dialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
+#include <chrono>
+
+#include "common/ui/high_score.h"
+#include "common/ui/score_dialog.h"
+#include "platform/about_box.h"
+#include "platform/audio.h"
+#include "platform/bitmap_button.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/sprite.h"
+#include "platform/system_menu.h"
+#include "platform/window.h"
+
+namespace bubbles {
+namespace {
+
+using namespace std::chrono_literals;
+using Event = BubbleGame::Event;
+
+constexpr auto kFlightInterval = 10ms;
+constexpr auto kAnimationInterval = 100ms;
+constexpr QPoint kNewGameButton{540, 487};
+constexpr QPoint kHighScoresButton{655, 487};
+
+struct Sound {
+  Event event;
+  const char* file;
+};
+
+constexpr std::array<Sound, 6> kSounds{{
+    {Event::LevelStarted, "start.wav"},
+    {Event::Shot, "shoot.wav"},
+    {Event::Stopped, "stop.wav"},
+    {Event::Popped, "die.wav"},
+    {Event::LevelWon, "win.wav"},
+    {Event::GameOver, "lose.wav"},
+}};
+
+void PlaySoundOf(Event event) {
+  for (const Sound& sound : kSounds) {
+    if (sound.event != event) continue;
+    if (QFile::exists(platform::ResolvePath(sound.file))) {
+      platform::PlayWave(sound.file);
+    } else {
+      QApplication::beep();
+    }
+  }
+}
+
+}  // namespace
+
+CYuwDlg::CYuwDlg(const common::Random& random) : m_random(random) {
+  setWindowTitle("彩球阵");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  platform::SetUpFixedWindow(this, kWindowSize);
+  (new platform::SystemMenu(this))->AddAboutItem("关于彩球阵(&A)...", [this] { OnAbout(); });
+  AddButtons();
+
+  connect(&m_flightTimer, &QTimer::timeout, this, &CYuwDlg::OnFlightTick);
+  connect(&m_animationTimer, &QTimer::timeout, this, &CYuwDlg::OnAnimationTick);
+  connect(&m_clock, &QTimer::timeout, this, &CYuwDlg::OnClockTick);
+  m_animationTimer.start(kAnimationInterval);
+  m_clock.start(1s);
+}
+
+void CYuwDlg::AddButtons() {
+  const auto add = [this](const QString& face, const QString& toolTip, QPoint place, auto onClick) {
+    auto* button = new platform::BitmapButton(platform::LoadSprite(face), toolTip, this);
+    button->move(place);
+    button->installEventFilter(this);
+    connect(button, &QPushButton::clicked, this, onClick);
+    return button;
+  };
+  add("bubbles/button_start", "开始游戏", kNewGameButton, &CYuwDlg::OnNewGame)->setDefault(true);
+  add("bubbles/button_scores", "查看得分排行榜", kHighScoresButton, &CYuwDlg::OnHighScores);
+}
+
+void CYuwDlg::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  m_painter.Paint(painter, m_game);
+}
+
+void CYuwDlg::keyPressEvent(QKeyEvent* event) {
+  if (!HandleGameKey(event->key())) QDialog::keyPressEvent(event);
+}
+
+// The button that has the focus would take the space bar for a click, and the arrows for moving the focus.
+bool CYuwDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && HandleGameKey(static_cast<QKeyEvent*>(event)->key())) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+bool CYuwDlg::HandleGameKey(int key) {
+  if (key == Qt::Key_Space || key == Qt::Key_Up) {
+    Present(m_game.Shoot());
+  } else if (key == Qt::Key_Left || key == Qt::Key_Right) {
+    m_game.Turn(key == Qt::Key_Left ? Side::Left : Side::Right);
+    update(kLauncherArea);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CYuwDlg::OnNewGame() {
+  if (m_game.IsPlaying() && !platform::AskYesNo(this, "结束现在的游戏重新开始吗?", "开始游戏")) return;
+  Present(m_game.Start());
+}
+
+void CYuwDlg::OnHighScores() { common::CScoreDlg(this, m_scores).exec(); }
+
+void CYuwDlg::OnAbout() {
+  platform::ShowAboutBox(this, {"关于彩球阵", {"彩球阵 版本:1.01", "岚川棋牌社", "2009年11月"}});
+}
+
+void CYuwDlg::OnFlightTick() {
+  const QRect before = BubbleRect(m_game.Field().CurrentPosition());
+  const Event event = m_game.TickFlight();
+  update(before | BubbleRect(m_game.Field().CurrentPosition()));
+  Present(event);
+}
+
+void CYuwDlg::OnAnimationTick() {
+  if (!m_game.Field().IsAnimating()) return;
+  m_game.TickAnimation();
+  update();
+}
+
+void CYuwDlg::OnClockTick() {
+  if (!m_game.IsPlaying()) return;
+  update(kClockBarRect);
+  Present(m_game.TickSecond());
+}
+
+void CYuwDlg::Present(Event event) {
+  if (event == Event::None) return;
+  update();
+  PlaySoundOf(event);
+
+  if (event == Event::Shot) m_flightTimer.start(kFlightInterval);
+  if (!m_game.Field().IsFlying()) m_flightTimer.stop();
+  if (event == Event::LevelWon) OnLevelWon();
+  if (event == Event::GameOver) OnGameOver();
+}
+
+void CYuwDlg::OnLevelWon() {
+  platform::ShowMessage(this, QString("过关了！奖励%1分。").arg(m_game.LevelBonus()), "过关");
+  Present(m_game.NextLevel());
+}
+
+void CYuwDlg::OnGameOver() {
+  platform::ShowMessage(this, "游戏结束!", "结束");
+  common::CheckHighScore(this, m_scores, m_game.Field().Score());
+}
+
+}  // namespace bubbles

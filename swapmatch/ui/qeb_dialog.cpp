@@ -1,0 +1,138 @@
+#include "swapmatch/ui/qeb_dialog.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <chrono>
+
+#include "common/ui/high_score.h"
+#include "common/ui/score_dialog.h"
+#include "platform/about_box.h"
+#include "platform/audio.h"
+#include "platform/bitmap_button.h"
+#include "platform/message_box.h"
+#include "platform/sprite.h"
+#include "platform/system_menu.h"
+#include "platform/window.h"
+
+namespace swapmatch {
+namespace {
+
+using namespace std::chrono_literals;
+using Event = GemGame::Event;
+
+constexpr auto kAnimationInterval = 100ms;
+constexpr QPoint kStartButton{567, 500};
+constexpr QPoint kHighScoresButton{662, 500};
+constexpr QPoint kHintButton{570, 32};
+
+struct Sound {
+  Event event;
+  const char* file;
+};
+
+constexpr std::array<Sound, 10> kSounds{{
+    {Event::Clicked, "da.wav"},
+    {Event::HintTaken, "go.wav"},
+    {Event::MatchRemoved, "give.wav"},
+    {Event::SwapRefused, "danger.wav"},
+    {Event::LifeLost, "reset.wav"},
+    {Event::LevelStarted, "start.wav"},
+    {Event::LevelWon, "win.wav"},
+    {Event::TimeUp, "run.wav"},
+    {Event::NoMoveLeft, "run.wav"},
+    {Event::AllLevelsWon, "run.wav"},
+}};
+
+}  // namespace
+
+CQebDlg::CQebDlg(const common::Random& random) : m_random(random) {
+  setWindowTitle("宝石换");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  platform::SetUpFixedWindow(this, kWindowSize);
+  auto* menu = new platform::SystemMenu(this, platform::SystemMenu::RightClick::BelongsToWindow);
+  menu->AddAboutItem("关于宝石换(&A)...", [this] { OnAbout(); });
+
+  AddButton("swapmatch/button_start", "开始游戏", kStartButton, &CQebDlg::OnStart)->setDefault(true);
+  AddButton("swapmatch/button_scores", "查看得分排行榜", kHighScoresButton, &CQebDlg::OnHighScores);
+  AddButton("swapmatch/button_hint", "提示可移动的图", kHintButton, &CQebDlg::OnHint);
+
+  connect(&m_animationTimer, &QTimer::timeout, this, &CQebDlg::OnAnimationTick);
+  connect(&m_clock, &QTimer::timeout, this, &CQebDlg::OnClockTick);
+  m_animationTimer.start(kAnimationInterval);
+  m_clock.start(1s);
+}
+
+QPushButton* CQebDlg::AddButton(const QString& face, const QString& toolTip, QPoint place, void (CQebDlg::*onClick)()) {
+  auto* button = new platform::BitmapButton(platform::LoadSprite(face), toolTip, this);
+  button->move(place);
+  connect(button, &QPushButton::clicked, this, onClick);
+  return button;
+}
+
+void CQebDlg::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  m_painter.DrawScene(painter, m_game);
+}
+
+void CQebDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  m_game.Press(CellAt(m_game.Board().Grid(), event->pos()));
+  update();
+}
+
+void CQebDlg::mouseReleaseEvent(QMouseEvent* event) {
+  const Cell cell = CellAt(m_game.Board().Grid(), event->pos());
+  if (event->button() == Qt::LeftButton) Present(m_game.Release(cell));
+  if (event->button() == Qt::RightButton) m_game.Deselect(cell);
+  update();
+}
+
+void CQebDlg::OnStart() {
+  if (m_game.Board().IsRunning() && !platform::AskYesNo(this, "结束现在的游戏重新开始吗?", "开始游戏")) return;
+  Present(m_game.Start());
+}
+
+void CQebDlg::OnHint() { Present(m_game.TakeHint()); }
+
+void CQebDlg::OnHighScores() { common::CScoreDlg(this, m_scores).exec(); }
+
+void CQebDlg::OnAbout() { platform::ShowAboutBox(this, {"关于宝石换", {"宝石换", "岚川棋牌社"}}); }
+
+void CQebDlg::OnAnimationTick() {
+  if (!m_game.Board().IsAnimating()) return;
+  update();
+  Present(m_game.TickAnimation());
+}
+
+void CQebDlg::OnClockTick() {
+  if (!m_game.Board().IsRunning()) return;
+  update(kTimeBarRect);
+  Present(m_game.TickSecond());
+}
+
+void CQebDlg::Present(Event event) {
+  if (event == Event::None) return;
+  update();
+  for (const Sound& sound : kSounds) {
+    if (sound.event == event) platform::PlayWave(sound.file);
+  }
+
+  if (event == Event::LevelWon) NextLevel();
+  if (event == Event::TimeUp) GameOver("时间到!", "游戏结束");
+  if (event == Event::NoMoveLeft) GameOver("没有可移动的图!", "游戏结束");
+  if (event == Event::AllLevelsWon) {
+    GameOver(QString("恭喜您全部过关！\n\n游戏结束，奖励%1分。").arg(m_game.Bonus()), "全部过关");
+  }
+}
+
+void CQebDlg::NextLevel() {
+  platform::ShowMessage(this, QString("奖励%1分!请继续下一关.").arg(m_game.Bonus()), "过关");
+  Present(m_game.NextLevel());
+}
+
+void CQebDlg::GameOver(const QString& text, const QString& caption) {
+  platform::ShowMessage(this, text, caption);
+  common::CheckHighScore(this, m_scores, m_game.Board().Score());
+}
+
+}  // namespace swapmatch
