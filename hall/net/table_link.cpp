@@ -26,7 +26,7 @@ int ErrorNumber(LinkError error) {
 
 }  // namespace
 
-TableLink::TableLink() : m_service([this](const QByteArray& data) { OnExecute(data); }) {}
+TableLink::TableLink() : m_service([this](const QByteArray& data) { TableLinkServerCallback(data); }) {}
 
 bool TableLink::StartServer(const QString& prefix) {
   m_prefix = prefix;
@@ -46,7 +46,7 @@ void TableLink::SendToTable(std::string_view text) {
   if (error != LinkError::None) emit SendFailed(ErrorNumber(error));
 }
 
-void TableLink::OnExecute(const QByteArray& data) {
+void TableLink::TableLinkServerCallback(const QByteArray& data) {
   if (const std::optional<std::string> message = CheckTableMessage(data.toStdString())) {
     emit MessageForServer(*message);
   } else {

@@ -39,7 +39,7 @@ class TableLink : public QObject {
   void SendFailed(int errorNumber);
 
  private:
-  void OnExecute(const QByteArray& data);
+  void TableLinkServerCallback(const QByteArray& data);
 
   QString m_prefix = kUsualPrefix;
   platform::LinkService m_service;

@@ -24,7 +24,7 @@ constexpr QSize kSmallestWindow{640, 380};
 
 CKqcliDlg::CKqcliDlg(HallConfig config, const QString& roomFile, TableLink& tableLink)
     : m_config(std::move(config)), m_tableLink(tableLink) {
-  BuildWindow(roomFile);
+  OnInitDialog(roomFile);
   ConnectPeers();
   m_loginDialog = new CDlgConnect(this, m_config, m_socket);
   connect(m_loginDialog, &QDialog::rejected, this, &CKqcliDlg::Exit);
@@ -36,7 +36,7 @@ CKqcliDlg::~CKqcliDlg() {
   delete m_roomDialog;
 }
 
-void CKqcliDlg::BuildWindow(const QString& roomFile) {
+void CKqcliDlg::OnInitDialog(const QString& roomFile) {
   setWindowTitle(m_config.title);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -31,7 +31,7 @@ class CKqcliDlg : public QDialog, private HallOutlet {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildWindow(const QString& roomFile);
+  void OnInitDialog(const QString& roomFile);
   void ConnectPeers();
 
   bool SendPacket(std::string_view text) override;

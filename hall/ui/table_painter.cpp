@@ -1,6 +1,7 @@
 #include "hall/ui/table_painter.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "hall/net/lobby_message.h"
 #include "platform/fonts.h"
@@ -10,6 +11,7 @@ namespace hall {
 namespace {
 
 constexpr int kFontSize = 12;
+constexpr int kPlateMargin = 2;
 constexpr QRect kCaption{30, 140, 100, 30};
 constexpr QRect kOwnTableFrame{-20, -20, 200, 180};
 
@@ -22,12 +24,34 @@ QString CaptionOf(int table, int watchers) {
   return watchers == 0 ? number : number + QString("(%1人)").arg(watchers);
 }
 
-// A name lies across its figure, where it needs a dark ground.
-void DrawName(QPainter& painter, const QRect& area, const QString& name) {
-  constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-  if (name.isEmpty()) return;
-  painter.fillRect((painter.boundingRect(area, kFlags, name) & area).adjusted(-2, 0, 2, 0), QColor(0, 0, 0, 150));
-  painter.drawText(area, kFlags, name);
+// A name lies across its figure, so it stands on a dark plate. Laying out the names of a full grid would take longer
+// than all its pictures, which is why the plates are kept.
+QPixmap NamePlate(const std::string& name, int maxWidth, const QPainter& target) {
+  const qreal density = target.device()->devicePixelRatio();
+  const QString text = Utf8ToAnsi(name);
+  const QString key = QString("hall name %1 %2 ").arg(maxWidth).arg(density) + text;
+  QPixmap plate;
+  if (QPixmapCache::find(key, &plate)) return plate;
+
+  const QFontMetrics metrics = target.fontMetrics();
+  const QRect area(kPlateMargin, 0, std::min(metrics.horizontalAdvance(text), maxWidth), metrics.height());
+  plate = QPixmap((area.size() + QSize(2 * kPlateMargin, 0)) * density);
+  plate.setDevicePixelRatio(density);
+  plate.fill(QColor(0, 0, 0, 150));
+  QPainter painter(&plate);
+  painter.setFont(target.font());
+  painter.setPen(target.pen());
+  painter.drawText(area, Qt::TextSingleLine, text);
+  painter.end();
+  QPixmapCache::insert(key, plate);
+  return plate;
+}
+
+void DrawName(QPainter& painter, const QRect& area, const std::string& name) {
+  if (name.empty()) return;
+  const QPixmap plate = NamePlate(name, area.width(), painter);
+  const int height = qRound(plate.deviceIndependentSize().height());
+  painter.drawPixmap(area.left() - kPlateMargin, area.top() + (area.height() - height) / 2, plate);
 }
 
 }  // namespace
@@ -63,7 +87,7 @@ void TablePainter::DrawLabels(QPainter& painter, int table, QPoint corner) {
     const int slot = m_room.SlotAt({table, chair.seat});
     if (slot == kNone) continue;
     const UserRecord& user = m_room.User(slot);
-    DrawName(painter, chair.name.translated(corner), Utf8ToAnsi(user.chineseName));
+    DrawName(painter, chair.name.translated(corner), user.chineseName);
     if (user.state == UserState::Ready) painter.drawPixmap(corner + chair.MarkPosition(), Sprite("ready"));
   }
   painter.drawText(kCaption.translated(corner), Qt::AlignHCenter, CaptionOf(table, m_room.Table(table).watchers));
