@@ -12,6 +12,23 @@
 namespace hall {
 namespace {
 
+// The first users fill the tables.
+QString Present(int id) {
+  const int table = id < kMaxTables * kMaxSeats ? id / kMaxSeats + 1 : 0;
+  return QString("\r?%1,1,%2,%3,%4,").arg(id).arg(table).arg(id % kMaxSeats + 1).arg(id % 3 + 1);
+}
+
+// Each of these also gets a line in the chat.
+QString Arriving(int id) { return QString("\x12%1,0,").arg(id); }
+
+QByteArray UserList(QString (*head)(int id), int count) {
+  QByteArray bytes;
+  for (int id = 0; id < count; ++id) {
+    bytes += (head(id) + QString("user%1\1\1?过客%1\0011?100,3,2,1").arg(id)).toUtf8() + '\0';
+  }
+  return bytes + '\x16' + '\0';
+}
+
 // A room of six-seat tables in its window, fed through a real connection.
 class OpenRoom {
  public:
@@ -23,17 +40,6 @@ class OpenRoom {
     m_server.listen(QHostAddress::LocalHost);
     m_socket.ConnectServer("127.0.0.1", m_server.serverPort(), {});
     while (!(m_peer = m_server.nextPendingConnection())) QApplication::processEvents();
-  }
-
-  // The first users fill the tables.
-  static QByteArray UserList(int count) {
-    QByteArray bytes;
-    for (int id = 0; id < count; ++id) {
-      const int table = id < kMaxTables * kMaxSeats ? id / kMaxSeats + 1 : 0;
-      const QString record = "\r?%1,1,%2,%3,%4,user%1\1\1?过客%1\0011?100,3,2,1";
-      bytes += record.arg(id).arg(table).arg(id % kMaxSeats + 1).arg(id % 3 + 1).toUtf8() + '\0';
-    }
-    return bytes + '\x16' + '\0';
   }
 
   void Enter(const QByteArray& userList) {
@@ -56,18 +62,19 @@ class OpenRoom {
   QTcpSocket* m_peer = nullptr;
 };
 
-void HallTakeInUserList(benchmark::State& state) {
+void HallTakeInUserList(benchmark::State& state, QString (*head)(int id)) {
   OpenRoom room;
-  const QByteArray list = OpenRoom::UserList(static_cast<int>(state.range()));
+  const QByteArray list = UserList(head, static_cast<int>(state.range()));
   room.Enter(list);  // Loads fonts and sprites.
   for ([[maybe_unused]] auto round : state) room.Enter(list);
   state.SetLabel("budget 1 s for 10000, linear");
 }
-BENCHMARK(HallTakeInUserList)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK_CAPTURE(HallTakeInUserList, present, Present)->Arg(2500)->Arg(5000)->Arg(10000);
+BENCHMARK_CAPTURE(HallTakeInUserList, arriving, Arriving)->Arg(2500)->Arg(5000)->Arg(10000);
 
 void HallRepaintFullGrid(benchmark::State& state) {
   OpenRoom room;
-  room.Enter(OpenRoom::UserList(1200));
+  room.Enter(UserList(Present, 1200));
   support::MeasureRepaint(state, *room.Window().findChild<QWidget*>("tableGrid"));
 }
 BENCHMARK(HallRepaintFullGrid);

@@ -35,7 +35,7 @@ void LobbyPage::resizeEvent(QResizeEvent* /*event*/) {
   m_caption->setGeometry(10, 10, 240, 22);
   m_tree->setGeometry(10, 34, 240, height() - 96);
   m_refresh->setGeometry(20, height() - 53, 40, 22);
-  m_homeLink->setGeometry(100, height() - 47, 40, 22);
+  m_homeLink->setGeometry(100, height() - 53, 40, 22);
   m_exit->setGeometry(180, height() - 53, 40, 22);
   if (m_browser) m_browser->setGeometry(260, 0, width() - 280, height() - 20);
 }
