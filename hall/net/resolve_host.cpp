@@ -15,7 +15,7 @@ QHostAddress FirstUsable(const QList<QHostAddress>& addresses) {
 
 }  // namespace
 
-void ResolveHost(const QString& host, QObject* owner, std::function<void(const QHostAddress&)> done) {
+void ResolveHost(const QString& host, QObject* owner, const std::function<void(const QHostAddress&)>& done) {
   // Given an address, QHostInfo would go and ask for its name.
   if (const QHostAddress literal(host); !literal.isNull()) {
     return QTimer::singleShot(0, owner, [done, literal] { done(FirstUsable({literal})); });
