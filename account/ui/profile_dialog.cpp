@@ -35,12 +35,7 @@ QLineEdit* AddField(QFormLayout* form, const QString& label, const char* name, i
   field->setEchoMode(echo);
   field->setMinimumWidth(kFieldWidth);
   platform::LimitToGbkBytes(field, maxBytes);
-  // The labels are padded with spaces, which line them up when a space is half as wide as a Chinese character.
-  auto* caption = new QLabel(label);
-  QFont font = caption->font();
-  font.setWordSpacing(platform::kDialogFontSize / 2.0 - QFontMetricsF(font).horizontalAdvance(' '));
-  caption->setFont(font);
-  form->addRow(caption, field);
+  form->addRow(label, field);
   return field;
 }
 

@@ -5,5 +5,5 @@
 
 int main(int argc, char** argv) {
   const platform::Application application(argc, argv, "岚川更新", "updater/icon");
-  platform::ShowMessage(nullptr, "没有可以下载的更新。", {}, platform::MessageIcon::Information);
+  platform::ShowMessage(nullptr, "没有可以下载的更新。");
 }
