@@ -10,4 +10,10 @@ lanchuan_setting(HOME_PAGE "https://www.lanchuan.example/" "The maker's web page
 lanchuan_setting(CONTACT_MAIL "games@lanchuan.example" "The maker's mail address, in the same places")
 lanchuan_setting(SOUND_FONT "/usr/share/sounds/sf2/TimGM6mb.sf2" "The instruments that play the music")
 
+# The launcher's six games from outside the suite. A button is disabled until its game has a command.
+foreach(game IN ITEMS BLOCKS WESTERN_CHESS CHECKERS DOUDIZHU GONGZHU SHOWHAND)
+  lanchuan_setting(${game}_FOLDER "" "The folder that this game starts in, absolute or from the launcher's")
+  lanchuan_setting(${game}_COMMAND "" "Its program, absolute or in that folder, and any arguments")
+endforeach()
+
 file(CONFIGURE OUTPUT generated/setting_defaults.inc CONTENT "@LANCHUAN_SETTING_ROWS@" @ONLY)
