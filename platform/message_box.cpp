@@ -1,6 +1,7 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <array>
 
@@ -12,7 +13,10 @@ int RunBox(QWidget* parent, const QString& text, const QString& caption, QMessag
   QMessageBox box(icon, caption.isEmpty() ? QApplication::applicationName() : caption, text, buttons, parent);
   box.setTextFormat(Qt::PlainText);
   // A box with a short text would be too narrow for its own caption.
-  box.setStyleSheet("QLabel#qt_msgbox_label { min-width: 200px; min-height: 32px; }");
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->setColumnMinimumWidth(grid->columnCount() - 1, 200);
+    grid->setRowMinimumHeight(0, 32);
+  }
   return box.exec();
 }
 

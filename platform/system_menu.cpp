@@ -19,17 +19,30 @@ void SystemMenu::AddAboutItem(const QString& text, std::function<void()> showAbo
 
 void SystemMenu::AddWindowItems() {
   QWidget* window = parentWidget();
-  QAction* restore = addAction("还原(&R)", window, &QWidget::showNormal);
-  QAction* minimize = addAction("最小化(&N)", window, &QWidget::showMinimized);
-  QAction* maximize = addAction("最大化(&X)", window, &QWidget::showMaximized);
+  QAction* restore = addAction("还原(&R)", this, [this] { CarryOut(Command::Restore); });
+  QAction* minimize = addAction("最小化(&N)", this, [this] { CarryOut(Command::Minimize); });
+  QAction* maximize = addAction("最大化(&X)", this, [this] { CarryOut(Command::Maximize); });
   addAction("关闭(&C)", window, &QWidget::close);
 
-  connect(this, &QMenu::aboutToShow, this, [=] {
+  connect(this, &QMenu::aboutToShow, this, [=, this] {
     const bool canMaximize = window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
-    restore->setVisible(canMaximize && window->isMaximized());
-    maximize->setVisible(canMaximize && !window->isMaximized());
+    const bool isMaximized = m_frame ? m_frame->IsMaximized() : window->isMaximized();
+    restore->setVisible(canMaximize && isMaximized);
+    maximize->setVisible(canMaximize && !isMaximized);
     minimize->setVisible(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   });
+}
+
+void SystemMenu::CarryOut(Command command) {
+  if (m_frame) return m_frame->OnCommand(command);
+  switch (command) {
+    case Command::Restore:
+      return parentWidget()->showNormal();
+    case Command::Minimize:
+      return parentWidget()->showMinimized();
+    case Command::Maximize:
+      return parentWidget()->showMaximized();
+  }
 }
 
 void SystemMenu::PopUpInCorner() { popup(parentWidget()->mapToGlobal(parentWidget()->contentsRect().topLeft())); }

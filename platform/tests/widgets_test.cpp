@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,6 +38,15 @@ class WidgetsTest : public testing::Test {
   support::DialogScript m_dialogs;
   QWidget m_window;
 };
+
+TEST_F(WidgetsTest, AMessageBoxShowsAllOfALongText) {
+  m_dialogs.Expect("错误", [](QDialog& box) {
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    EXPECT_EQ(label->size().expandedTo(label->sizeHint()), label->size());
+    box.reject();
+  });
+  ShowMessage(&m_window, QString(22, u'岚') + "\n二\n三\n四", "错误", MessageIcon::Error);
+}
 
 TEST_F(WidgetsTest, StandardButtonsSpeakChinese) {
   m_dialogs.Expect("问", [](QDialog& dialog) {
