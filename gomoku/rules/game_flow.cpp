@@ -57,8 +57,9 @@ ForbiddenKind GameFlow::ComputerMove() {
   const Level level = m_settings.currentLevel;
   if (!UsesBook(level)) m_book.Leave();
   const std::optional<Cell> bookMove = m_book.PlayBookMove(m_game.board, m_random);
-  const std::optional<Choice> choice = bookMove ? Choice{*bookMove, MoveReason::Book}
-                                                : ComputerPlayer(level, m_settings.nodeBudget, m_random).ChooseMove(m_game);
+  const std::optional<Choice> choice = bookMove
+                                           ? Choice{*bookMove, MoveReason::Book}
+                                           : ComputerPlayer(level, m_settings.nodeBudget, m_random).ChooseMove(m_game);
   if (!choice) {
     m_game.phase = Phase::Over;
     return ForbiddenKind::None;

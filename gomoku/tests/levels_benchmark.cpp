@@ -98,7 +98,8 @@ void GomokuLevels(benchmark::State& state) {
 }
 BENCHMARK(GomokuLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Games seldom use the budget up. This position does: the computer has many fours, in any order, and none leads anywhere.
+// Games seldom use the budget up. This position does: the computer has many fours, in any order, and none leads
+// anywhere.
 void GomokuExhaustedBudget(benchmark::State& state) {
   const support::ScratchFolder folder(DATA_FOLDER);
   WZ game;

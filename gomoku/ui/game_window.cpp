@@ -68,7 +68,9 @@ void GameWindow::BindGameCommands() {
   Bind(m_menus.load, [this] { OnLoadGame(); });
   Bind(m_menus.save, [this] { SaveGame(this, m_game); });
   for (const ExportMode mode : {ExportMode::OneBitPicture, ExportMode::SixteenColourPicture, ExportMode::Text}) {
-    Bind(m_menus.exports[static_cast<int>(mode)], [this, mode] { ExportDialog(this, {m_game, m_settings}, mode).exec(); });
+    Bind(m_menus.exports[static_cast<int>(mode)], [this, mode] {
+      ExportDialog(this, {m_game, m_settings}, mode).exec();
+    });
   }
   Bind(m_menus.disconnect, [this] { m_lan.Disconnect(); });
   Bind(m_menus.exit, [this] { close(); });
@@ -169,7 +171,8 @@ void GameWindow::OnLevel(Level level) {
 
 void GameWindow::OnOpening() {
   OpeningDialog dialog(this, m_settings.openingChoice);
-  if (dialog.exec() == QDialog::Accepted) ChangeSetting(Slot::Opening, m_settings.openingChoice, dialog.OpeningChoice());
+  if (dialog.exec() == QDialog::Accepted)
+    ChangeSetting(Slot::Opening, m_settings.openingChoice, dialog.OpeningChoice());
 }
 
 void GameWindow::OnMusic() {
@@ -199,7 +202,8 @@ void GameWindow::ShowStatus() {
   if (m_game.playMode == PlayMode::TwoPlayers) {
     words = QStringList{"双人对弈", RuleText(m_settings.renjuTwoPlayer)};
   } else if (IsOnline()) {
-    words = QStringList{"网上对弈", LanSession::LocalName() + ':' + m_lan.PeerName(), RuleText(m_lan.Game().NetRenju())};
+    words =
+        QStringList{"网上对弈", LanSession::LocalName() + ':' + m_lan.PeerName(), RuleText(m_lan.Game().NetRenju())};
   } else {
     words = QStringList{"人机对弈", m_game.sideFlag ? "电脑执黑" : "电脑执白", NameOf(m_settings.currentLevel)};
     if (m_bookOpening > 0) words += kOpeningNames[m_bookOpening - 1];
