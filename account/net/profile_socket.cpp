@@ -14,7 +14,8 @@ CProfileSocket::CProfileSocket(const QString& host, std::uint16_t port, ProfileC
   connect(&m_socket, &QTcpSocket::connected, this, &CProfileSocket::OnConnected);
   connect(&m_socket, &QTcpSocket::readyRead, this, &CProfileSocket::OnReceive);
   connect(&m_socket, &QTcpSocket::errorOccurred, this, &CProfileSocket::OnClose);
-  m_timeout.callOnTimeout(this, [this] { Fail(ProfileFailure::Unreachable); });
+  m_timeout.callOnTimeout(this, &CProfileSocket::OnTimeout);
+  m_timeout.setSingleShot(true);
   m_timeout.start(patience);
 
   hall::ResolveHost(host, this, [this, port](const QHostAddress& address) {
@@ -48,6 +49,11 @@ void CProfileSocket::OnReceive() {
 void CProfileSocket::OnClose() {
   if (m_isSent) return Fail(ProfileFailure::ClosedByServer);
   Fail(m_socket.error() == QTcpSocket::SocketResourceError ? ProfileFailure::NoSocket : ProfileFailure::Unreachable);
+}
+
+void CProfileSocket::OnTimeout() {
+  if (!m_isSent) return Fail(ProfileFailure::Unreachable);
+  emit Overdue();
 }
 
 void CProfileSocket::Fail(ProfileFailure reason) {
