@@ -15,7 +15,6 @@ class CProfileSocket : public QObject {
   Q_OBJECT
 
  public:
-  // It fails as Unreachable if it has not been sent after `patience`.
   CProfileSocket(const QString& host, std::uint16_t port, ProfileChangeRequest request,
                  std::chrono::milliseconds patience = std::chrono::seconds(15));
   ~CProfileSocket() override;
@@ -39,10 +38,11 @@ class CProfileSocket : public QObject {
   void Close();
 
   ProfileChangeRequest m_request;
+  std::chrono::milliseconds m_patience;
   ReplyReader m_reader;
   bool m_isSent = false;
   QTcpSocket m_socket;
-  QTimer m_timeout;
+  QTimer m_timeout;  // For the connection first, then for the answer.
 };
 
 }  // namespace account

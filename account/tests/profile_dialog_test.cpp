@@ -134,7 +134,7 @@ TEST_F(ProfileDialogTest, AServerThatHangsUpEndsTheTool) {
 TEST_F(ProfileDialogTest, ALateAnswerStillCounts) {
   bool isOverdue = false;
   std::optional<ProfileReplyCode> reply;
-  const CProfileSocket socket("127.0.0.1", m_server.serverPort(), {}, 1s);
+  const CProfileSocket socket("127.0.0.1", m_server.serverPort(), {}, 1ms);
   QObject::connect(&socket, &CProfileSocket::Overdue, [&] { isOverdue = true; });
   QObject::connect(&socket, &CProfileSocket::Replied, [&](ProfileReplyCode code) { reply = code; });
   ASSERT_TRUE(WaitUntil([&] { return isOverdue && m_server.hasPendingConnections(); }));
