@@ -76,14 +76,19 @@ void DrawMoveNumber(QPainter& painter, const BoardGrid& grid, const WZ& game, co
 
 void DrawCellMark(QPainter& painter, const BoardGrid& grid, Cell cell, const QColor& colour) {
   const QPoint centre = grid.GridPoint(cell);
-  const int half = grid.cellSize / 2;
-  for (const int x : {-1, 1}) {
-    for (const int y : {-1, 1}) {
-      const QPoint corner = centre + QPoint(x, y) * half;
-      Stroke(painter, corner, centre + QPoint(x * (half - 1), y), colour);
-      Stroke(painter, corner, centre + QPoint(x, y * (half - 1)), colour);
-    }
-  }
+  const int h = grid.cellSize / 2;
+  const auto drawCorner = [&](QPoint corner, QPoint sense) {
+    Stroke(painter, centre + corner, centre + QPoint(corner.x(), sense.y()), colour);
+    Stroke(painter, centre + corner, centre + QPoint(sense.x(), corner.y()), colour);
+  };
+  for (const QPoint sense : {QPoint(-1, -1), {1, -1}, {1, 1}, {-1, 1}}) drawCorner(sense * h, sense);
+
+  // Both uprights are doubled to their left, so that the frames of two neighbours in a row share one.
+  drawCorner({h - 1, 1 - h}, {1, -1});
+  drawCorner({h - 1, h - 1}, {1, 1});
+  drawCorner({-h - 1, h - 1}, {-1, 1});
+  drawCorner({-h - 1, 1 - h}, {-1, -1});
+  Stroke(painter, centre + QPoint(-h - 1, -h), centre + QPoint(-h, -h), colour);
 }
 
 void DrawBoardVector(QPainter& painter, const BoardGrid& grid, const WZ& game, const GomokuSettings& settings) {

@@ -35,10 +35,11 @@ constexpr BmpFormat kOneBit{1, kTwoColours, 1, 0, 1};
 constexpr BmpFormat kFourBits{4, kSixteenColours, 12, 11, 15};
 
 std::vector<std::uint8_t> BmpHeaders(const BmpFormat& format, std::uint32_t side, std::uint32_t imageSize) {
+  constexpr std::uint32_t kFileHeaderSize = 14;
   constexpr std::uint32_t kInfoHeaderSize = 40;
   constexpr std::uint32_t kPixelsPerMetre = 3780;
   const auto colours = static_cast<std::uint32_t>(format.palette.size());
-  const std::uint32_t pixelsAt = 14 + kInfoHeaderSize + 4 * colours;
+  const std::uint32_t pixelsAt = kFileHeaderSize + kInfoHeaderSize + 4 * colours;
 
   std::vector<std::uint8_t> file{'B', 'M'};
   for (const std::uint32_t field : {pixelsAt + imageSize, 0U, pixelsAt, kInfoHeaderSize, side, side}) {

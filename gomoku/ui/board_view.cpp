@@ -47,7 +47,7 @@ BoardView::BoardView(WZ& game, const GomokuSettings& settings)
       m_blackStone(platform::LoadSprite("gomoku/stone_black")),
       m_whiteStone(platform::LoadSprite("gomoku/stone_white")),
       m_shadow(platform::LoadSprite("gomoku/stone_shadow")),
-      m_blinker(game, [this](Cell cell) { update(kViewGrid.Around(cell, kStoneRadius)); }) {
+      m_blinker(game, [this](Cell cell) { DrawStoneOnWindow(cell); }) {
   setFixedSize(kViewSize);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -77,6 +77,8 @@ void BoardView::DrawStoneSprite(QPainter& painter, Cell cell) const {
                      m_game.IsBlack(cell) ? m_blackStone : m_whiteStone);
   DrawMoveNumber(painter, kViewGrid, m_game, m_settings, cell);
 }
+
+void BoardView::DrawStoneOnWindow(Cell cell) { update(kViewGrid.Around(cell, kStoneRadius)); }
 
 void BoardView::DrawLastMoveMarker(QPainter& painter, Cell cell) const {
   painter.setRenderHint(QPainter::Antialiasing);

@@ -16,6 +16,7 @@ class BoardView : public QWidget {
  public:
   BoardView(WZ& game, const GomokuSettings& settings);
 
+  void RedrawBoard() { update(); }
   void BlinkLastMove() { m_blinker.Start(); }
 
   // Moves the cursor and the mouse pointer there.
@@ -37,6 +38,7 @@ class BoardView : public QWidget {
  private:
   void RenderBoard(QPainter& painter, const QRect& area) const;
   void DrawStoneSprite(QPainter& painter, Cell cell) const;
+  void DrawStoneOnWindow(Cell cell);
   void DrawLastMoveMarker(QPainter& painter, Cell cell) const;
   void MoveCursorTo(Cell cell);
   void ChooseMove();

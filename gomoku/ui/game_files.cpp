@@ -14,6 +14,7 @@ std::optional<QString> AskForFile(QWidget* parent, const QString& title, QFileDi
   QFileDialog dialog(parent, title);
   dialog.setNameFilters({"五子棋文件(*.hix)", "所有文件(*.*)"});
   dialog.setDefaultSuffix("hix");
+  dialog.setViewMode(QFileDialog::List);  // The details would name types and months in English.
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

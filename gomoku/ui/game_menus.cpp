@@ -101,26 +101,43 @@ void GameMenus::AddToolBar(QMainWindow& window) {
   AddTool(bar, network, "network", "网上对弈");
 }
 
-void GameMenus::EnableNetworkMenus(bool online) {
+void GameMenus::ShowState(const WZ& game, const GomokuSettings& settings, bool mayOfferDraw) {
+  ShowTicks(game.playMode, settings);
+  if (game.playMode != PlayMode::Network) return LeaveNetworkMenus();
+  EnterNetworkMenus();
+  if (game.IsOver()) return GameOverMenus();
+  GameRunningMenus(mayOfferDraw);
+}
+
+void GameMenus::EnterNetworkMenus() { SetOnline(true); }
+
+// A game on the network can be given up, but not walked away from by starting another.
+void GameMenus::GameRunningMenus(bool mayOfferDraw) {
+  newGame->setEnabled(false);
+  offerDraw->setEnabled(mayOfferDraw);
+  resign->setEnabled(true);
+}
+
+void GameMenus::GameOverMenus() {
+  newGame->setEnabled(true);
+  offerDraw->setEnabled(false);
+  resign->setEnabled(false);
+}
+
+void GameMenus::LeaveNetworkMenus() {
+  SetOnline(false);
+  GameOverMenus();
+}
+
+void GameMenus::SetOnline(bool online) {
   for (QAction* localOnly : {takeBack, load, againstComputer, twoPlayers, network}) localOnly->setEnabled(!online);
   disconnect->setEnabled(online);
 }
 
-// A game on the network can be given up, but not walked away from by starting another.
-void GameMenus::EnableGameRunningMenus(bool running) {
-  newGame->setEnabled(!running);
-  resign->setEnabled(running);
-}
-
-void GameMenus::ShowState(const WZ& game, const GomokuSettings& settings, bool mayOfferDraw) {
-  const bool online = game.playMode == PlayMode::Network;
-  EnableNetworkMenus(online);
-  EnableGameRunningMenus(online && !game.IsOver());
-  offerDraw->setEnabled(mayOfferDraw);
-
-  againstComputer->setChecked(game.playMode == PlayMode::Computer);
-  twoPlayers->setChecked(game.playMode == PlayMode::TwoPlayers);
-  network->setChecked(online);
+void GameMenus::ShowTicks(PlayMode playMode, const GomokuSettings& settings) {
+  againstComputer->setChecked(playMode == PlayMode::Computer);
+  twoPlayers->setChecked(playMode == PlayMode::TwoPlayers);
+  network->setChecked(playMode == PlayMode::Network);
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i]->setChecked(kLevels[i].level == settings.currentLevel);
   for (std::size_t i = 0; i < colours.size(); ++i) colours[i]->setChecked(kColours[i] == settings.computerColour);
   renjuTwoPlayer->setChecked(settings.renjuTwoPlayer);

@@ -52,8 +52,13 @@ class GameMenus {
   void FillComputerMenus(QMenu& levelMenu, QMenu& colourMenu);
   void FillHelpMenu(QMenu& menu);
   void AddToolBar(QMainWindow& window);
-  void EnableNetworkMenus(bool online);
-  void EnableGameRunningMenus(bool running);
+
+  void EnterNetworkMenus();
+  void GameRunningMenus(bool mayOfferDraw);
+  void GameOverMenus();
+  void LeaveNetworkMenus();
+  void SetOnline(bool online);
+  void ShowTicks(PlayMode playMode, const GomokuSettings& settings);
 };
 
 }  // namespace gomoku

@@ -111,7 +111,7 @@ void GameWindow::PlayOn() {
 }
 
 void GameWindow::ComputerMove() {
-  m_view->repaint();
+  m_view->repaint();  // The human's stone must show while the computer thinks.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ForbiddenKind foul = m_flow.ComputerMove();
   QApplication::restoreOverrideCursor();
@@ -171,8 +171,8 @@ void GameWindow::OnLevel(Level level) {
 
 void GameWindow::OnOpening() {
   OpeningDialog dialog(this, m_settings.openingChoice);
-  if (dialog.exec() == QDialog::Accepted)
-    ChangeSetting(Slot::Opening, m_settings.openingChoice, dialog.OpeningChoice());
+  if (dialog.exec() != QDialog::Accepted) return;
+  ChangeSetting(Slot::Opening, m_settings.openingChoice, dialog.OpeningChoice());
 }
 
 void GameWindow::OnMusic() {
@@ -194,7 +194,7 @@ void GameWindow::OnAbout() {
 void GameWindow::ShowState() {
   m_menus.ShowState(m_game, m_settings, m_lan.Game().MayOfferDraw());
   ShowStatus();
-  m_view->update();
+  m_view->RedrawBoard();
 }
 
 void GameWindow::ShowStatus() {

@@ -3,13 +3,17 @@
 #include "platform/message_box.h"
 
 namespace gomoku {
+namespace {
+
+const char* NameOf(ForbiddenKind foul) {
+  if (foul == ForbiddenKind::DoubleFour) return "“四、四”禁手!";
+  return foul == ForbiddenKind::DoubleThree ? "“三、三”禁手!" : "“长连”禁手!";
+}
+
+}  // namespace
 
 void ReportFoul(QWidget* parent, ForbiddenKind foul, const QString& outcome) {
-  if (foul == ForbiddenKind::None) return;
-  const char* name = foul == ForbiddenKind::DoubleFour    ? "“四、四”禁手!"
-                     : foul == ForbiddenKind::DoubleThree ? "“三、三”禁手!"
-                                                          : "“长连”禁手!";
-  platform::ShowMessage(parent, name + outcome, "结束");
+  if (foul != ForbiddenKind::None) platform::ShowMessage(parent, NameOf(foul) + outcome, "结束");
 }
 
 void ReportSaveFailure(QWidget* parent, const QString& text) { platform::ShowMessage(parent, text, "游戏存档失败"); }

@@ -68,7 +68,9 @@ TEST_F(GameWindowTest, AFoulIsNamedAndMarkedUntilItIsTakenBack) {
   EXPECT_EQ(Status(), "双人对弈 有禁手规则");
   m_dialogs.ExpectMessage("结束", "“三、三”禁手!黑棋输了。");
   for (const Cell cell : kBlackDoubleThree) Click(cell);
-  EXPECT_EQ(ColourAt(kCentre, {15, 15}), Qt::cyan);
+  for (const QPoint frame : {QPoint(15, 15), {14, -5}, {-16, 5}, {-5, -14}})
+    EXPECT_EQ(ColourAt(kCentre, frame), Qt::cyan);
+  for (const QPoint open : {QPoint(15, 0), {0, -15}, {-14, 5}}) EXPECT_NE(ColourAt(kCentre, open), Qt::cyan);
   Command("悔棋");
   EXPECT_NE(ColourAt(kCentre, {15, 15}), Qt::cyan);
 }
