@@ -7,7 +7,7 @@ namespace platform {
 // The folder of the running program.
 QString ProgramFolder();
 
-// For tests, which run a program's windows on a copy of its files.
+// For a program that works on the files of another, and for tests, which run on a copy.
 void SetProgramFolder(const QString& folder);
 
 // The absolute path of what a Windows path means here: backslashes separate, and letter case does not matter. A

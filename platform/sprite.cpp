@@ -26,6 +26,10 @@ QPixmap LoadSprite(const QString& name) {
 
 QString SpritePath(const QString& name) { return ":/" + name + ".png"; }
 
+void SmoothSpritesIfNeeded(QPainter& painter) {
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, painter.device()->devicePixelRatio() != SpriteDensity());
+}
+
 void DrawSpritePart(QPainter& painter, QPoint target, const QPixmap& sprite, const QRect& part) {
   if (part.isEmpty()) return;  // Qt would take that for the whole picture.
   const qreal density = sprite.devicePixelRatio();

@@ -14,6 +14,9 @@ QPixmap LoadSprite(const QString& name);
 // The resource behind a sprite, at twice the SVG's size; for QIcon and rich text.
 QString SpritePath(const QString& name);
 
+// Has the painter smooth sprites only where the screen's density is not theirs: on a dense screen it is slow.
+void SmoothSpritesIfNeeded(QPainter& painter);
+
 // Draws `part` of a sprite, measured as in its SVG, with its corner at `target`. An empty part draws nothing.
 void DrawSpritePart(QPainter& painter, QPoint target, const QPixmap& sprite, const QRect& part);
 

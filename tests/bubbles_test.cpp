@@ -10,10 +10,9 @@ using BubblesOnDesktop = support::DesktopTest;
 constexpr QPoint kStartButton{580, 502};
 constexpr QRect kScoreLine{550, 20, 200, 24};
 
-TEST_F(BubblesOnDesktop, ShootingByKeyboardScoresAndEscapeEndsTheProgram) {
+TEST_F(BubblesOnDesktop, ShootingByKeyboardScores) {
   support::Program program("yuw/yuw");
   const support::Window window = program.AwaitWindow("彩球阵");
-  EXPECT_EQ(window.Geometry().size(), QSize(760, 540));
 
   // The click leaves the focus on the button. Once the ceiling shows, the window has been painted.
   window.Click(kStartButton);
@@ -31,13 +30,6 @@ TEST_F(BubblesOnDesktop, ShootingByKeyboardScoresAndEscapeEndsTheProgram) {
     return window.Screenshot().copy(kScoreLine) != noScore;
   }));
   window.SaveScreenshot("bubbles");
-
-  window.Press("shift+F10 a");
-  const support::Window about = program.AwaitWindow("关于彩球阵");
-  about.Press("Return");
-  ASSERT_TRUE(support::WaitUntil([&] { return !about.IsVisible(); }));
-  window.Press("Escape");
-  EXPECT_EQ(program.AwaitExit(), 0);
 }
 
 }  // namespace

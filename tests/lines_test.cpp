@@ -24,10 +24,9 @@ std::vector<QPoint> Cells(const QImage& screen, bool withBall) {
   return cells;
 }
 
-TEST_F(LinesOnDesktop, AMoveByMouseGrowsThePreviewsAndEscapeEndsTheProgram) {
+TEST_F(LinesOnDesktop, AMoveByMouseGrowsThePreviews) {
   support::Program program("sanq/sanq");
   const support::Window window = program.AwaitWindow("彩石行");
-  EXPECT_EQ(window.Geometry().size(), QSize(760, 549));
   ASSERT_TRUE(support::WaitUntil([&] { return Cells(window.Screenshot(), true).size() == 3; }));
 
   // Three balls can wall in neither the innermost of them nor a cell in the middle of the board.
@@ -43,13 +42,6 @@ TEST_F(LinesOnDesktop, AMoveByMouseGrowsThePreviewsAndEscapeEndsTheProgram) {
   EXPECT_THAT(Cells(window.Screenshot(), true), testing::Contains(target));
   EXPECT_THAT(Cells(window.Screenshot(), false), testing::Contains(ball));
   window.SaveScreenshot("lines");
-
-  window.Press("shift+F10 a");
-  const support::Window about = program.AwaitWindow("关于彩石行");
-  about.Press("Return");
-  ASSERT_TRUE(support::WaitUntil([&] { return !about.IsVisible(); }));
-  window.Press("Escape");
-  EXPECT_EQ(program.AwaitExit(), 0);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ FieldPainter::FieldPainter()
 }
 
 void FieldPainter::Paint(QPainter& painter, const BubbleGame& game) const {
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, m_background);
   if (game.Field().HasBegun()) DrawField(painter, game.Field());
   DrawTexts(painter, game.Field());
@@ -59,12 +59,17 @@ void FieldPainter::DrawField(QPainter& painter, const BubbleField& field) const 
   const auto placeOf = [&](Cell cell) { return BubbleRect(CentreOf(cell, field.Descents())); };
   painter.drawPixmap(kCeilingAtStart + QPoint(0, field.Descents() * kRowHeight), m_ceiling);
   for (const Cell cell : AllCells()) DrawBubble(painter, placeOf(cell), field.Grid().At(cell));
+
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (const VanishingBubble& bubble : field.Vanishing()) {
     DrawBubble(painter, VanishingRect(placeOf(bubble.cell), bubble.kind, field.VanishingSize()), bubble.colour);
   }
+  painter.restore();
 }
 
 void FieldPainter::DrawLauncherArea(QPainter& painter, const BubbleField& field) const {
+  painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kLauncherColour, kLauncherPenWidth, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(MiddleOf(kLauncherPivot), MiddleOf(field.LauncherTip()));
   painter.drawArc(QRectF(kLauncherArc).translated(MiddleOf({})), 0, kHalfCircle);

@@ -4,18 +4,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <array>
 #include <chrono>
 
-#include "common/ui/high_score.h"
-#include "common/ui/score_dialog.h"
-#include "platform/about_box.h"
 #include "platform/audio.h"
-#include "platform/bitmap_button.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/sprite.h"
-#include "platform/system_menu.h"
-#include "platform/window.h"
 
 namespace bubbles {
 namespace {
@@ -55,30 +50,23 @@ void PlaySoundOf(Event event) {
 
 }  // namespace
 
-CYuwDlg::CYuwDlg(const common::Random& random) : m_random(random) {
-  setWindowTitle("彩球阵");
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  platform::SetUpFixedWindow(this, kWindowSize);
-  (new platform::SystemMenu(this))->AddAboutItem("关于彩球阵(&A)...", [this] { OnAbout(); });
+CYuwDlg::CYuwDlg(const common::Random& random)
+    : PuzzleDialog({.title = "彩球阵",
+                    .size = kWindowSize,
+                    .scoreFile = "score.yuw",
+                    .aboutItem = "关于彩球阵(&A)...",
+                    .about = {"关于彩球阵", {"彩球阵 版本:1.01", "岚川棋牌社", "2009年11月"}}}),
+      m_random(random) {
   AddButtons();
-
   connect(&m_flightTimer, &QTimer::timeout, this, &CYuwDlg::OnFlightTick);
-  connect(&m_animationTimer, &QTimer::timeout, this, &CYuwDlg::OnAnimationTick);
-  connect(&m_clock, &QTimer::timeout, this, &CYuwDlg::OnClockTick);
-  m_animationTimer.start(kAnimationInterval);
-  m_clock.start(1s);
+  TickEvery(kAnimationInterval, [this] { OnAnimationTick(); });
+  TickEvery(1s, [this] { OnClockTick(); });
 }
 
 void CYuwDlg::AddButtons() {
-  const auto add = [this](const QString& face, const QString& toolTip, QPoint place, auto onClick) {
-    auto* button = new platform::BitmapButton(platform::LoadSprite(face), toolTip, this);
-    button->move(place);
-    button->installEventFilter(this);
-    connect(button, &QPushButton::clicked, this, onClick);
-    return button;
-  };
-  add("bubbles/button_start", "开始游戏", kNewGameButton, &CYuwDlg::OnNewGame)->setDefault(true);
-  add("bubbles/button_scores", "查看得分排行榜", kHighScoresButton, &CYuwDlg::OnHighScores);
+  AddBitmapButton("bubbles/button_start", "开始游戏", kNewGameButton, [this] { OnNewGame(); })->setDefault(true);
+  AddBitmapButton("bubbles/button_scores", "查看得分排行榜", kHighScoresButton, [this] { OnHighScores(); });
+  for (auto* button : findChildren<QPushButton*>()) button->installEventFilter(this);
 }
 
 void CYuwDlg::paintEvent(QPaintEvent* /*event*/) {
@@ -109,14 +97,8 @@ bool CYuwDlg::HandleGameKey(int key) {
 }
 
 void CYuwDlg::OnNewGame() {
-  if (m_game.IsPlaying() && !platform::AskYesNo(this, "结束现在的游戏重新开始吗?", "开始游戏")) return;
+  if (m_game.IsPlaying() && !ConfirmRestart()) return;
   Present(m_game.Start());
-}
-
-void CYuwDlg::OnHighScores() { common::CScoreDlg(this, m_scores).exec(); }
-
-void CYuwDlg::OnAbout() {
-  platform::ShowAboutBox(this, {"关于彩球阵", {"彩球阵 版本:1.01", "岚川棋牌社", "2009年11月"}});
 }
 
 void CYuwDlg::OnFlightTick() {
@@ -146,17 +128,12 @@ void CYuwDlg::Present(Event event) {
   if (event == Event::Shot) m_flightTimer.start(kFlightInterval);
   if (!m_game.Field().IsFlying()) m_flightTimer.stop();
   if (event == Event::LevelWon) OnLevelWon();
-  if (event == Event::GameOver) OnGameOver();
+  if (event == Event::GameOver) AnnounceGameOver("游戏结束!", "结束", m_game.Field().Score());
 }
 
 void CYuwDlg::OnLevelWon() {
   platform::ShowMessage(this, QString("过关了！奖励%1分。").arg(m_game.LevelBonus()), "过关");
   Present(m_game.NextLevel());
-}
-
-void CYuwDlg::OnGameOver() {
-  platform::ShowMessage(this, "游戏结束!", "结束");
-  common::CheckHighScore(this, m_scores, m_game.Field().Score());
 }
 
 }  // namespace bubbles

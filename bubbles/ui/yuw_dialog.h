@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QDialog>
 #include <QTimer>
 
 #include "bubbles/rules/bubble_game.h"
 #include "bubbles/ui/field_painter.h"
 #include "common/rules/random.h"
-#include "common/ui/score_file.h"
+#include "common/ui/puzzle_dialog.h"
 
 namespace bubbles {
 
 // The bubble-shooter window. It feeds the game with keys and three timers, and answers its events with sounds and
 // messages.
-class CYuwDlg : public QDialog {
+class CYuwDlg : public common::PuzzleDialog {
  public:
   explicit CYuwDlg(const common::Random& random);
 
@@ -30,22 +29,16 @@ class CYuwDlg : public QDialog {
   void AddButtons();
   bool HandleGameKey(int key);
   void OnNewGame();
-  void OnHighScores();
-  void OnAbout();
   void OnAnimationTick();
   void OnClockTick();
 
   void Present(BubbleGame::Event event);
   void OnLevelWon();
-  void OnGameOver();
 
   common::Random m_random;
   BubbleGame m_game{m_random};
   FieldPainter m_painter;
-  common::ScoreFile m_scores = common::ScoreFile::SingleList("score.yuw");
   QTimer m_flightTimer;  // Runs only while a bubble flies, so that the program rests in between.
-  QTimer m_animationTimer;
-  QTimer m_clock;
 };
 
 }  // namespace bubbles

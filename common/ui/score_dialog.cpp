@@ -16,6 +16,9 @@ namespace common {
 namespace {
 
 constexpr int kRowHeight = 24;
+constexpr int kRankWidth = 40;
+constexpr int kScoreWidth = 58;
+constexpr int kListWidth = 280;  // The names get the rest of it.
 
 QTableWidget* MakeScoreList() {
   auto* list = new QTableWidget(0, 3);
@@ -31,10 +34,10 @@ QTableWidget* MakeScoreList() {
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setHighlightSections(false);
   header->setFixedHeight(kRowHeight);
-  header->resizeSection(0, 48);
-  header->resizeSection(1, 72);
+  header->resizeSection(0, kRankWidth);
+  header->resizeSection(1, kScoreWidth);
   header->setStretchLastSection(true);
-  list->setFixedSize(280, (ScoreTable::kSize + 1) * kRowHeight + 2 * list->frameWidth());
+  list->setFixedSize(kListWidth, (ScoreTable::kSize + 1) * kRowHeight + 2 * list->frameWidth());
   return list;
 }
 
@@ -84,8 +87,9 @@ void CScoreDlg::OnClear() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool cleared = m_file.Clear();
   QApplication::restoreOverrideCursor();
-  if (!cleared)
+  if (!cleared) {
     platform::ShowMessage(this, "无法写入排行榜文件,记录未能清除。", "错误", platform::MessageIcon::Warning);
+  }
   accept();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/rules/run_length.h"
+
 namespace lines {
 namespace {
 
@@ -12,6 +14,7 @@ using common::kRight;
 using common::kUp;
 
 constexpr int kShortestLine = 5;
+constexpr int kPointsPerLineCount = 10;
 constexpr int kLineCountPerLevel = 200;
 constexpr int kPreviewsAtLevelOne = 3;
 constexpr std::array kLineDirections{kDown, kRight, kDown + kRight, kDown + kLeft};
@@ -92,7 +95,7 @@ bool BallBoard::MarkLines() {
 
   const int count = static_cast<int>(m_marked.size());
   const int worth = count * (count - (kShortestLine - 1));
-  m_score += 10 * worth;
+  m_score += kPointsPerLineCount * worth;
   m_lineCounter += worth;
   return count > 0;
 }
@@ -103,15 +106,9 @@ void BallBoard::RemoveMarkedBalls() {
 }
 
 bool BallBoard::IsInLine(Cell cell) const {
-  return At(cell).IsFull() && std::ranges::any_of(kLineDirections, [&](Cell step) {
-           return CountEqualBeyond(cell, step * -1) + 1 + CountEqualBeyond(cell, step) >= kShortestLine;
-         });
-}
-
-int BallBoard::CountEqualBeyond(Cell cell, Cell step) const {
-  int count = 0;
-  for (Cell next = cell + step; IsOnBoard(next) && At(next) == At(cell); next = next + step) ++count;
-  return count;
+  const auto isAlike = [&](Cell next) { return IsOnBoard(next) && At(next) == At(cell); };
+  const auto isLongEnough = [&](Cell step) { return common::RunLength(cell, step, isAlike) >= kShortestLine; };
+  return At(cell).IsFull() && std::ranges::any_of(kLineDirections, isLongEnough);
 }
 
 }  // namespace lines

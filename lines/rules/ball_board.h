@@ -70,7 +70,6 @@ class BallBoard {
 
   bool ExtendPath(std::vector<Cell>& path, Cell target, Grid<bool>& visited) const;
   bool IsInLine(Cell cell) const;
-  int CountEqualBeyond(Cell cell, Cell step) const;
 
   common::Random& m_random;
   Grid<Ball> m_balls{};

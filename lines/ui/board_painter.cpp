@@ -20,18 +20,23 @@ constexpr QColor kScoreColour{0, 255, 0};
 
 QPixmap ComposeBackground() {
   const QPixmap tile = platform::LoadSprite("lines/cell");
-  QPixmap background(kWindowSize * tile.devicePixelRatio());
-  background.setDevicePixelRatio(tile.devicePixelRatio());
-  background.fill(platform::kInk);
-
+  QPixmap background =
+      platform::MakeBackdrop(kWindowSize, platform::kInk, common::CScrambledBitmap("sanq.bg").Bitmap());
   QPainter painter(&background);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  common::CScrambledBitmap("sanq.bg").Draw(painter);
   for (const Cell cell : kAllCells) painter.drawPixmap(CellRect(cell).topLeft(), tile);
+  painter.end();
   return background;
 }
 
 QPoint BallPosition(Cell cell) { return CellRect(cell).topLeft() + kBallOffset; }
+
+void PaintSquashed(QPainter& painter, QPoint corner, const QPixmap& ball, int height) {
+  if (height == 0) return;
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QRect(corner, QSize(kBallSize, height)), ball);
+  painter.restore();
+}
 
 }  // namespace
 
@@ -47,7 +52,7 @@ BoardPainter::BoardPainter() : m_background(ComposeBackground()), m_font(platfor
 }
 
 void BoardPainter::Paint(QPainter& painter, const LinesGame& game, int bounce) const {
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, m_background);
   for (const Cell cell : kAllCells) PaintCell(painter, game, cell, bounce);
   if (const auto walker = game.WalkingBall()) painter.drawPixmap(BallPosition(walker->cell), m_balls[walker->colour]);
@@ -61,11 +66,12 @@ void BoardPainter::PaintCell(QPainter& painter, const LinesGame& game, Cell cell
   }
   if (!ball.IsFull()) return;
 
-  const bool vanishing = std::ranges::count(game.Board().MarkedCells(), cell) > 0;
-  QRect place(BallPosition(cell), QSize(kBallSize, kBallSize));
-  if (vanishing || game.Selection() == cell) place.translate(0, bounce);
-  if (vanishing) place.setHeight(kBallSize * game.RemovalHeight() / LinesGame::kFullHeight);
-  if (!place.isEmpty()) painter.drawPixmap(place, m_balls[ball.colour]);
+  const QPoint bounced = BallPosition(cell) + QPoint(0, bounce);
+  if (std::ranges::count(game.Board().MarkedCells(), cell) > 0) {
+    PaintSquashed(painter, bounced, m_balls[ball.colour], kBallSize * game.RemovalHeight() / LinesGame::kFullHeight);
+  } else {
+    painter.drawPixmap(game.Selection() == cell ? bounced : BallPosition(cell), m_balls[ball.colour]);
+  }
 }
 
 void BoardPainter::PaintScore(QPainter& painter, const BallBoard& board) const {

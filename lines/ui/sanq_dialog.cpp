@@ -3,15 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <chrono>
-
-#include "common/ui/high_score.h"
-#include "common/ui/score_dialog.h"
-#include "platform/about_box.h"
-#include "platform/message_box.h"
-#include "platform/system_menu.h"
-#include "platform/window.h"
 
 namespace lines {
 namespace {
@@ -26,19 +18,17 @@ constexpr QRect kHighScoresButton{664, 500, 80, 30};
 
 }  // namespace
 
-CSanqDlg::CSanqDlg(const common::Random& random) : m_random(random), m_bounce(kBounceHeight) {
-  setWindowTitle("彩石行");
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  platform::SetUpFixedWindow(this, kWindowSize);
-  (new platform::SystemMenu(this))->AddAboutItem("关于彩石行(&A)...", [this] { OnAbout(); });
+CSanqDlg::CSanqDlg(const common::Random& random)
+    : PuzzleDialog({.title = "彩石行",
+                    .size = kWindowSize,
+                    .scoreFile = "score.snq",
+                    .aboutItem = "关于彩石行(&A)...",
+                    .about = {"关于彩石行", {"彩石行", "岚川棋牌社"}}}),
+      m_random(random),
+      m_bounce(kBounceHeight) {
   AddButtons();
-
-  for (const auto& [interval, onTick] :
-       {std::pair(kBounceInterval, &CSanqDlg::OnBounceTick), std::pair(kWalkInterval, &CSanqDlg::OnWalkTick)}) {
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, onTick);
-    timer->start(interval);
-  }
+  TickEvery(kBounceInterval, [this] { OnBounceTick(); });
+  TickEvery(kWalkInterval, [this] { OnWalkTick(); });
   OnNewGame();
 }
 
@@ -65,14 +55,10 @@ void CSanqDlg::mousePressEvent(QMouseEvent* event) {
 }
 
 void CSanqDlg::OnNewGame() {
-  if (!m_game.IsOver() && !platform::AskYesNo(this, "结束现在的游戏重新开始吗?", "开始游戏")) return;
+  if (!m_game.IsOver() && !ConfirmRestart()) return;
   m_game.Start();
   update();
 }
-
-void CSanqDlg::OnHighScores() { common::CScoreDlg(this, m_scores).exec(); }
-
-void CSanqDlg::OnAbout() { platform::ShowAboutBox(this, {"关于彩石行", {"彩石行", "岚川棋牌社"}}); }
 
 void CSanqDlg::OnBounceTick() {
   if (const auto selection = m_game.Selection()) {
@@ -88,11 +74,7 @@ void CSanqDlg::OnBounceTick() {
 void CSanqDlg::OnWalkTick() {
   const LinesGame::WalkEvent event = m_game.TickWalk();
   if (event != LinesGame::WalkEvent::None) update();
-  if (event == LinesGame::WalkEvent::GameOver) {
-    const int score = m_game.Board().Score();
-    platform::ShowMessage(this, "游戏结束!", "结束");
-    common::CheckHighScore(this, m_scores, score);
-  }
+  if (event == LinesGame::WalkEvent::GameOver) AnnounceGameOver("游戏结束!", "结束", m_game.Board().Score());
 }
 
 void CSanqDlg::UpdateCell(Cell cell) { update(CellRect(cell).adjusted(0, -kBounceHeight, 0, kBounceHeight)); }

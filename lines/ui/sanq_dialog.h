@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QDialog>
-
 #include "common/rules/random.h"
-#include "common/ui/score_file.h"
+#include "common/ui/puzzle_dialog.h"
 #include "lines/rules/lines_game.h"
 #include "lines/ui/board_painter.h"
 
 namespace lines {
 
 // The colour-lines window. It feeds the game with clicks and ticks, and opens straight into a game.
-class CSanqDlg : public QDialog {
+class CSanqDlg : public common::PuzzleDialog {
  public:
   explicit CSanqDlg(const common::Random& random);
 
@@ -23,8 +21,6 @@ class CSanqDlg : public QDialog {
  private:
   void AddButtons();
   void OnNewGame();
-  void OnHighScores();
-  void OnAbout();
   void OnBounceTick();
   void OnWalkTick();
   void UpdateCell(Cell cell);
@@ -32,7 +28,6 @@ class CSanqDlg : public QDialog {
   common::Random m_random;
   LinesGame m_game{m_random};
   BoardPainter m_painter;
-  common::ScoreFile m_scores = common::ScoreFile::SingleList("score.snq");
   int m_bounce;
 };
 

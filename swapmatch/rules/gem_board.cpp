@@ -11,6 +11,10 @@ using Motion = GemSprite::Motion;
 // More than a gem's width, so that the first step takes only a little off.
 constexpr int kShrinkStart = 68;
 
+constexpr int kDropInSteps = 7;
+constexpr int kRemovalSteps = 4;
+constexpr int kSlideSteps = 3;  // Of a swap and of a fall.
+
 // The lowest run of empty cells in a column.
 struct Gap {
   int bottomRow = -1;
@@ -81,8 +85,8 @@ void GemBoard::Stop() {
 }
 
 int GemBoard::StepsOf(Animation animation) {
-  if (animation == Animation::DropIn) return 7;
-  return animation == Animation::Removal ? 4 : 3;
+  if (animation == Animation::DropIn) return kDropInSteps;
+  return animation == Animation::Removal ? kRemovalSteps : kSlideSteps;
 }
 
 void GemBoard::Start(Animation animation) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/rules/run_length.h"
+
 namespace swapmatch {
 namespace {
 
@@ -70,14 +72,9 @@ void GemGrid::Refill(int column, int kinds, common::Random& random) {
 }
 
 bool GemGrid::IsInLine(Cell cell) const {
-  const auto length = [&](Cell step) { return CountEqualBeyond(cell, step * -1) + 1 + CountEqualBeyond(cell, step); };
-  return At(cell) != kNoGem && (length(common::kRight) >= kShortestLine || length(common::kDown) >= kShortestLine);
-}
-
-int GemGrid::CountEqualBeyond(Cell cell, Cell step) const {
-  int count = 0;
-  for (Cell next = cell + step; Contains(next) && At(next) == At(cell); next = next + step) ++count;
-  return count;
+  const auto isAlike = [&](Cell next) { return Contains(next) && At(next) == At(cell); };
+  const auto isLongEnough = [&](Cell step) { return common::RunLength(cell, step, isAlike) >= kShortestLine; };
+  return At(cell) != kNoGem && (isLongEnough(common::kRight) || isLongEnough(common::kDown));
 }
 
 }  // namespace swapmatch

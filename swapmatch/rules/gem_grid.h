@@ -59,7 +59,6 @@ class GemGrid {
 
  private:
   bool IsInLine(Cell cell) const;
-  int CountEqualBeyond(Cell cell, Cell step) const;
 
   int m_size;
   Square<int> m_gems{};

@@ -2,17 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <array>
 #include <chrono>
 
-#include "common/ui/high_score.h"
-#include "common/ui/score_dialog.h"
-#include "platform/about_box.h"
 #include "platform/audio.h"
-#include "platform/bitmap_button.h"
 #include "platform/message_box.h"
-#include "platform/sprite.h"
-#include "platform/system_menu.h"
-#include "platform/window.h"
 
 namespace swapmatch {
 namespace {
@@ -45,28 +40,23 @@ constexpr std::array<Sound, 10> kSounds{{
 
 }  // namespace
 
-CQebDlg::CQebDlg(const common::Random& random) : m_random(random) {
-  setWindowTitle("宝石换");
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  platform::SetUpFixedWindow(this, kWindowSize);
-  auto* menu = new platform::SystemMenu(this, platform::SystemMenu::RightClick::BelongsToWindow);
-  menu->AddAboutItem("关于宝石换(&A)...", [this] { OnAbout(); });
-
-  AddButton("swapmatch/button_start", "开始游戏", kStartButton, &CQebDlg::OnStart)->setDefault(true);
-  AddButton("swapmatch/button_scores", "查看得分排行榜", kHighScoresButton, &CQebDlg::OnHighScores);
-  AddButton("swapmatch/button_hint", "提示可移动的图", kHintButton, &CQebDlg::OnHint);
-
-  connect(&m_animationTimer, &QTimer::timeout, this, &CQebDlg::OnAnimationTick);
-  connect(&m_clock, &QTimer::timeout, this, &CQebDlg::OnClockTick);
-  m_animationTimer.start(kAnimationInterval);
-  m_clock.start(1s);
+CQebDlg::CQebDlg(const common::Random& random)
+    : PuzzleDialog({.title = "宝石换",
+                    .size = kWindowSize,
+                    .scoreFile = "score.qeb",
+                    .aboutItem = "关于宝石换(&A)...",
+                    .about = {"关于宝石换", {"宝石换", "岚川棋牌社"}},
+                    .rightClick = platform::SystemMenu::RightClick::BelongsToWindow}),
+      m_random(random) {
+  AddButtons();
+  TickEvery(kAnimationInterval, [this] { OnAnimationTick(); });
+  TickEvery(1s, [this] { OnClockTick(); });
 }
 
-QPushButton* CQebDlg::AddButton(const QString& face, const QString& toolTip, QPoint place, void (CQebDlg::*onClick)()) {
-  auto* button = new platform::BitmapButton(platform::LoadSprite(face), toolTip, this);
-  button->move(place);
-  connect(button, &QPushButton::clicked, this, onClick);
-  return button;
+void CQebDlg::AddButtons() {
+  AddBitmapButton("swapmatch/button_start", "开始游戏", kStartButton, [this] { OnStart(); })->setDefault(true);
+  AddBitmapButton("swapmatch/button_scores", "查看得分排行榜", kHighScoresButton, [this] { OnHighScores(); });
+  AddBitmapButton("swapmatch/button_hint", "提示可移动的图", kHintButton, [this] { OnHint(); });
 }
 
 void CQebDlg::paintEvent(QPaintEvent* /*event*/) {
@@ -88,15 +78,11 @@ void CQebDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CQebDlg::OnStart() {
-  if (m_game.Board().IsRunning() && !platform::AskYesNo(this, "结束现在的游戏重新开始吗?", "开始游戏")) return;
+  if (m_game.Board().IsRunning() && !ConfirmRestart()) return;
   Present(m_game.Start());
 }
 
 void CQebDlg::OnHint() { Present(m_game.TakeHint()); }
-
-void CQebDlg::OnHighScores() { common::CScoreDlg(this, m_scores).exec(); }
-
-void CQebDlg::OnAbout() { platform::ShowAboutBox(this, {"关于宝石换", {"宝石换", "岚川棋牌社"}}); }
 
 void CQebDlg::OnAnimationTick() {
   if (!m_game.Board().IsAnimating()) return;
@@ -131,8 +117,7 @@ void CQebDlg::NextLevel() {
 }
 
 void CQebDlg::GameOver(const QString& text, const QString& caption) {
-  platform::ShowMessage(this, text, caption);
-  common::CheckHighScore(this, m_scores, m_game.Board().Score());
+  AnnounceGameOver(text, caption, m_game.Board().Score());
 }
 
 }  // namespace swapmatch

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QDialog>
-#include <QTimer>
-
 #include "common/rules/random.h"
-#include "common/ui/score_file.h"
+#include "common/ui/puzzle_dialog.h"
 #include "swapmatch/rules/gem_game.h"
 #include "swapmatch/ui/scene_painter.h"
-
-class QPushButton;
 
 namespace swapmatch {
 
 // The swap-matching window. It feeds the game with the mouse and two timers, and answers its events with sounds and
 // messages.
-class CQebDlg : public QDialog {
+class CQebDlg : public common::PuzzleDialog {
  public:
   explicit CQebDlg(const common::Random& random);
 
@@ -26,11 +21,9 @@ class CQebDlg : public QDialog {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPushButton* AddButton(const QString& face, const QString& toolTip, QPoint place, void (CQebDlg::*onClick)());
+  void AddButtons();
   void OnStart();
   void OnHint();
-  void OnHighScores();
-  void OnAbout();
   void OnAnimationTick();
   void OnClockTick();
 
@@ -41,9 +34,6 @@ class CQebDlg : public QDialog {
   common::Random m_random;
   GemGame m_game{m_random};
   ScenePainter m_painter;
-  common::ScoreFile m_scores = common::ScoreFile::SingleList("score.qeb");
-  QTimer m_animationTimer;
-  QTimer m_clock;
 };
 
 }  // namespace swapmatch

@@ -67,9 +67,7 @@ ScenePainter::ScenePainter() : m_timeBar(platform::LoadSprite("swapmatch/time_ba
 
 void ScenePainter::DrawScene(QPainter& painter, const GemGame& game) const {
   const GemGrid& grid = game.Board().Grid();
-  // Smoothing is slow on a dense screen, and needed only where its density is not that of the sprites.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                        painter.device()->devicePixelRatio() != m_timeBar.devicePixelRatio());
+  platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, IsLarge(grid) ? m_largeBoardBackground : m_smallBoardBackground);
   for (const Cell cell : grid.Cells()) DrawSprite(painter, BoardOrigin(grid), game.Board().Sprite(cell));
   if (const auto hint = game.Hint()) {

@@ -14,6 +14,7 @@ ScratchFolder::ScratchFolder(const QString& original)
   }
   QDir::setCurrent(Path());
   platform::SetProgramFolder(Path());
+  for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME"}) qputenv(name, Path().toUtf8());
 }
 
 ScratchFolder::~ScratchFolder() {

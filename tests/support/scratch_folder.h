@@ -5,7 +5,7 @@
 namespace support {
 
 // A temporary folder that is the current directory and the program folder while it lives. Its name has a space and
-// Chinese characters, as a player's may.
+// Chinese characters, as a player's may. The user's key, locks and sockets go there too.
 class ScratchFolder {
  public:
   // It starts as a copy of `original`, if one is named.

@@ -1,0 +1,57 @@
+#include "hall/net/table_link.h"
+
+#include "hall/net/trailed_message.h"
+#include "platform/process.h"
+
+namespace hall {
+namespace {
+
+using platform::LinkError;
+
+int ErrorNumber(LinkError error) {
+  switch (error) {
+    case LinkError::Busy:
+      return 2;
+    case LinkError::InvalidParameter:
+      return 6;
+    case LinkError::NoConversation:
+      return 8;
+    case LinkError::None:
+      break;
+    case LinkError::ServerDied:
+      return 14;
+  }
+  return 9;
+}
+
+}  // namespace
+
+TableLink::TableLink() : m_service([this](const QByteArray& data) { TableLinkServerCallback(data); }) {}
+
+bool TableLink::StartServer(const QString& prefix) {
+  m_prefix = prefix;
+  return m_service.Register(m_prefix + "srv");
+}
+
+bool TableLink::StartTableProgram(const QString& program) {
+  const QString service = m_prefix + "cli";
+  const QString topic = "system";
+  const std::optional<qint64> process = platform::StartProgram(".", program, {m_prefix});
+  return process ? m_tableConversation.ConnectToStarted(*process, service, topic)
+                 : m_tableConversation.Connect(service, topic);
+}
+
+void TableLink::SendToTable(std::string_view text) {
+  const LinkError error = m_tableConversation.Execute(QByteArray(text.data(), std::ssize(text)).append('\0'));
+  if (error != LinkError::None) emit SendFailed(ErrorNumber(error));
+}
+
+void TableLink::TableLinkServerCallback(const QByteArray& data) {
+  if (const std::optional<std::string> message = CheckTableMessage(data.toStdString())) {
+    emit MessageForServer(*message);
+  } else {
+    emit BadMessage();
+  }
+}
+
+}  // namespace hall

@@ -1,0 +1,96 @@
+#include "hall/ui/room_tree.h"
+
+#include <QBitmap>
+
+#include "common/ui/bmp_file.h"
+#include "hall/room/online_counts.h"
+#include "platform/paths.h"
+
+namespace hall {
+namespace {
+
+constexpr int kIconSide = 16;
+constexpr int kRowHeight = 24;
+constexpr int kRoomRole = Qt::UserRole;
+constexpr auto kRootName = "游戏大厅";
+
+// Places in the strip of Tree.bmp.
+constexpr int kMissingProgramImage = 0;
+constexpr int kRootImage = 1;
+constexpr int kFirstGroupImage = 2;
+
+// Black is transparent. The icon is null if the strip has no such image.
+QIcon IconFrom(const common::CBmpFile& strip, int index) {
+  if ((index + 1) * kIconSide > strip.Size().width()) return {};
+  QPixmap image = strip.Bitmap().copy(index * kIconSide, 0, kIconSide, kIconSide);
+  image.setMask(image.createMaskFromColor(Qt::black));
+  return image;
+}
+
+QString WithCount(const QString& name, int count) { return name + QString("(%1人)").arg(count); }
+
+QTreeWidgetItem* MakeItem(const QString& text, const QIcon& icon) {
+  auto* item = new QTreeWidgetItem({text});
+  item->setIcon(0, icon);
+  item->setSizeHint(0, {0, kRowHeight});
+  return item;
+}
+
+}  // namespace
+
+RoomTree::RoomTree(QWidget* parent, RoomChosen chosen) : QTreeWidget(parent) {
+  setHeaderHidden(true);
+  setIconSize({kIconSide, kIconSide});
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, QColor(255, 255, 230));
+  colours.setColor(QPalette::Text, QColor(0, 0, 128));
+  setPalette(colours);
+
+  connect(this, &QTreeWidget::itemDoubleClicked, this, [this, chosen = std::move(chosen)](QTreeWidgetItem* item) {
+    const QVariant room = item->data(0, kRoomRole);
+    if (room.isValid()) chosen(room.toInt(), m_rooms.at(room.toInt()));
+  });
+}
+
+void RoomTree::LoadRoomTree(const QString& roomFile) {
+  std::optional<RoomFile> rooms = ReadRoomFile(platform::ProgramFile("./" + roomFile));
+  std::optional<TreeFile> groups = rooms ? ReadTreeFile(platform::ProgramFile("tree.cfg"), *rooms) : std::nullopt;
+  if (!groups) return;
+  m_rooms = std::move(*rooms);
+  m_groups = std::move(*groups);
+  m_roomItems.resize(m_rooms.size());
+
+  const common::CBmpFile treePicture("Skin\\Tree.bmp");
+  m_rootItem = MakeItem(kRootName, IconFrom(treePicture, kRootImage));
+  addTopLevelItem(m_rootItem);
+  for (const RoomGroup& group : m_groups) {
+    QTreeWidgetItem* item = MakeItem(group.name, IconFrom(treePicture, kFirstGroupImage + m_rootItem->childCount()));
+    m_rootItem->addChild(item);
+    for (const int room : group.rooms) AddRoom(item, room, IconFrom(treePicture, kMissingProgramImage));
+  }
+  expandAll();
+  scrollToItem(m_rootItem->child(0), PositionAtTop);
+}
+
+void RoomTree::AddRoom(QTreeWidgetItem* group, int room, const QIcon& missingProgram) {
+  const RoomRecord& record = m_rooms[room];
+  const bool hasProgram = !platform::ResolveProgram(record.program).isEmpty();
+  const QIcon icon = hasProgram ? IconFrom(common::CBmpFile(record.iconFile), 0) : QIcon();
+  m_roomItems[room] = MakeItem(WithCount(record.name, 0), icon.isNull() ? missingProgram : icon);
+  m_roomItems[room]->setData(0, kRoomRole, room);
+  group->addChild(m_roomItems[room]);
+}
+
+void RoomTree::UpdateOnlineCounts(std::string_view payload) {
+  if (!m_rootItem) return;
+  const auto counts = OnlineCounts::Parse(payload, m_rooms, m_rootItem->childCount());
+  m_rootItem->setText(0, WithCount(kRootName, counts.total));
+  for (int group = 0; group < m_rootItem->childCount(); ++group) {
+    m_rootItem->child(group)->setText(0, WithCount(m_groups[group].name, counts.byGroup[group]));
+  }
+  for (std::size_t room = 0; room < m_rooms.size(); ++room) {
+    if (m_roomItems[room]) m_roomItems[room]->setText(0, WithCount(m_rooms[room].name, counts.byRoom[room]));
+  }
+}
+
+}  // namespace hall
