@@ -40,6 +40,19 @@ void DrawScenery(QPainter& painter, QSize size, const QImage& scenery) {
   painter.drawImage(QRect(QPoint(), size), scenery, shown);
 }
 
+// One picture of the top serves all four sides.
+void DrawFrame(QPainter& painter, const QRect& board, const QImage& top) {
+  const int half = board.width() / 2;
+  const QRect side(-half, -half, board.width(), board.width() * top.height() / top.width());
+  painter.save();
+  painter.translate(board.topLeft() + QPoint(half, half));
+  for (int turn = 0; turn < 4; ++turn) {
+    DrawPicture(painter, side, top);
+    painter.rotate(90);
+  }
+  painter.restore();
+}
+
 // The grid, a heavier line around it, and the side panel's separator.
 void DrawLines(QPainter& painter, const BoardGeometry& geometry) {
   painter.setPen(Qt::black);
@@ -84,6 +97,7 @@ void DrawMiniature(QPainter& painter, const BoardGeometry& geometry, Miniature b
 BoardPainter::BoardPainter()
     : m_scenery(platform::SpritePath("fivepath/scenery")),
       m_board(platform::SpritePath("fivepath/board")),
+      m_frame(platform::SpritePath("fivepath/frame")),
       m_panel(platform::SpritePath("fivepath/panel")) {}
 
 void BoardPainter::ComposeBackdrop(QSize size, qreal density) {
@@ -93,6 +107,7 @@ void BoardPainter::ComposeBackdrop(QSize size, qreal density) {
   QPainter painter(&m_backdrop);
   DrawScenery(painter, size, m_scenery);
   DrawPicture(painter, geometry.Board(), m_board);
+  DrawFrame(painter, geometry.Board(), m_frame);
   DrawPicture(painter, geometry.Panel(), m_panel);
 
   painter.setRenderHint(QPainter::Antialiasing);

@@ -21,6 +21,7 @@ class BoardPainter {
 
   QImage m_scenery;
   QImage m_board;
+  QImage m_frame;
   QImage m_panel;
 
   // Everything but the pieces, for the size that was painted last.
