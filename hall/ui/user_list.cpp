@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "hall/net/lobby_message.h"
+#include "hall/ui/hall_look.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 
@@ -27,6 +28,8 @@ constexpr std::array<ColumnLook, UserRows::kColumnCount> kColumns{{
 }};
 
 constexpr int kRowHeight = 19;
+constexpr int kFontSize = 12;
+constexpr int kNarrowColumnFontSize = 11;  // Three digits just fit.
 
 QString CellText(const UserRecord& user, int column) {
   switch (column) {
@@ -83,6 +86,7 @@ int UserRows::columnCount(const QModelIndex& /*parent*/) const { return kColumnC
 
 QVariant UserRows::data(const QModelIndex& index, int role) const {
   if (role == Qt::SizeHintRole) return QSize(0, kRowHeight);
+  if (role == Qt::FontRole && index.column() >= kTable) return platform::TextFont(kNarrowColumnFontSize);
   return role == Qt::DisplayRole ? CellText(m_room.User(SlotAt(index.row())), index.column()) : QVariant();
 }
 
@@ -93,7 +97,8 @@ QVariant UserRows::headerData(int column, Qt::Orientation /*orientation*/, int r
 UserList::UserList(QWidget* parent, const RoomState& room) : QTreeView(parent), m_rows(room) {
   setObjectName("userList");
   setModel(&m_rows);
-  setFont(platform::TextFont(12));
+  setFont(platform::TextFont(kFontSize));
+  SetBackground(this, platform::kPaper);  // Shows beside the last title and between the scroll bars.
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   header()->setMinimumSectionSize(0);
