@@ -82,16 +82,17 @@ int UserRows::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(m_slots.size());
 }
 
-int UserRows::columnCount(const QModelIndex& /*parent*/) const { return kColumnCount; }
+int UserRows::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QVariant UserRows::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
   if (role == Qt::SizeHintRole) return QSize(0, kRowHeight);
   if (role == Qt::FontRole && index.column() >= kTable) return platform::TextFont(kNarrowColumnFontSize);
   return role == Qt::DisplayRole ? CellText(m_room.User(SlotAt(index.row())), index.column()) : QVariant();
 }
 
-QVariant UserRows::headerData(int column, Qt::Orientation /*orientation*/, int role) const {
-  return role == Qt::DisplayRole ? QString(kColumns.at(column).title) : QVariant();
+QVariant UserRows::headerData(int column, Qt::Orientation orientation, int role) const {
+  return role == Qt::DisplayRole && orientation == Qt::Horizontal ? QString(kColumns.at(column).title) : QVariant();
 }
 
 UserList::UserList(QWidget* parent, const RoomState& room) : QTreeView(parent), m_rows(room) {
