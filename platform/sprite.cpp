@@ -18,6 +18,8 @@ QPixmap LoadSprite(const QString& name) {
   Q_ASSERT_X(!image.isNull(), "LoadSprite", qPrintable(name));
   const qreal density = SpriteDensity();
   if (density < kRenderedDensity) {
+    // Qt scales this format directly; a PNG's own takes a slow detour through a painter and its threads.
+    if (image.hasAlphaChannel()) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     image = image.scaled(image.size() / kRenderedDensity, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   image.setDevicePixelRatio(density);

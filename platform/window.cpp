@@ -21,7 +21,8 @@ void SetUpFixedWindow(QWidget* window, QSize clientSize) {
 
 void CentreOnScreen(QWidget* window) {
   const QRect screen = window->screen()->availableGeometry();
-  const QSize spare = screen.size() - window->size() - QSize(0, kUsualTitleHeight);
+  const int titleHeight = window->windowFlags().testFlag(Qt::FramelessWindowHint) ? 0 : kUsualTitleHeight;
+  const QSize spare = screen.size() - window->size() - QSize(0, titleHeight);
   window->move(screen.topLeft() + QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)));
 }
 

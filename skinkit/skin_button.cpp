@@ -34,8 +34,9 @@ bool CSkinButton::WindowProc(QEvent& event) {
     case QEvent::MouseButtonDblClick:
       return OnMouseButton(static_cast<QMouseEvent&>(event)) || Default();
     case QEvent::KeyPress:
+      return OnKeyDown(static_cast<QKeyEvent&>(event)) || Default();
     case QEvent::KeyRelease:
-      return OnKey(static_cast<QKeyEvent&>(event)) || Default();
+      return OnKeyUp(static_cast<QKeyEvent&>(event)) || Default();
     case QEvent::Leave:
       SetState(false, m_bPressed);
       break;
@@ -43,7 +44,7 @@ bool CSkinButton::WindowProc(QEvent& event) {
       OnKillFocus();
       break;
     case QEvent::EnabledChange:
-      SetState(false, false);
+      OnEnable();
       break;
     default:
       break;
@@ -92,9 +93,17 @@ bool CSkinButton::OnMouseButton(const QMouseEvent& event) {
   return true;
 }
 
-bool CSkinButton::OnKey(const QKeyEvent& event) {
-  if (event.key() != Qt::Key_Space || !Button().isEnabled()) return false;
-  if (!event.isAutoRepeat()) event.type() == QEvent::KeyPress ? OnLButtonDown() : OnLButtonUp();
+bool CSkinButton::Takes(const QKeyEvent& event) const { return event.key() == Qt::Key_Space && Button().isEnabled(); }
+
+bool CSkinButton::OnKeyDown(const QKeyEvent& event) {
+  if (!Takes(event)) return false;
+  if (!event.isAutoRepeat()) OnLButtonDown();
+  return true;
+}
+
+bool CSkinButton::OnKeyUp(const QKeyEvent& event) {
+  if (!Takes(event)) return false;
+  if (!event.isAutoRepeat()) OnLButtonUp();
   return true;
 }
 
@@ -113,6 +122,8 @@ void CSkinButton::OnLButtonUp() {
 
 // The release of a held space bar will go elsewhere.
 void CSkinButton::OnKillFocus() { SetState(m_bHover && Button().underMouse(), false); }
+
+void CSkinButton::OnEnable() { SetState(false, false); }
 
 void CSkinButton::SetState(bool hover, bool pressed) {
   if (hover == m_bHover && pressed == m_bPressed) return;

@@ -26,11 +26,14 @@ class CSkinButton : public CSubclassWnd {
   void OnPaint();
 
   bool OnMouseButton(const QMouseEvent& event);
-  bool OnKey(const QKeyEvent& event);
+  bool Takes(const QKeyEvent& event) const;
+  bool OnKeyDown(const QKeyEvent& event);
+  bool OnKeyUp(const QKeyEvent& event);
   void OnMouseMove(QPoint point);
   void OnLButtonDown();
   void OnLButtonUp();
   void OnKillFocus();
+  void OnEnable();
   void SetState(bool hover, bool pressed);
 
   const CButtonSkin* m_pSkin;

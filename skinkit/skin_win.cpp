@@ -9,6 +9,13 @@
 #include "skinkit/theme_file.h"
 
 namespace skinkit {
+namespace {
+
+bool IsClickOnFrame(const QContextMenuEvent& request, const QWidget& window) {
+  return request.reason() == QContextMenuEvent::Mouse && !window.contentsRect().contains(request.pos());
+}
+
+}  // namespace
 
 CSkinWin::~CSkinWin() {
   if (m_menu) m_menu->SetFrame(nullptr);
@@ -22,20 +29,20 @@ bool CSkinWin::LoadSkin(const QString& themeFile) {
 
 bool CSkinWin::InstallSkin(QWidget* window) {
   if (!window || !m_theme) return false;
+  AdoptSystemMenu(*window);  // First, so that the frame sees a right click before a new menu does.
   Subclass(window);
   m_plainFlags = window->windowFlags();
   m_bActive = window->isActiveWindow();
   window->setMouseTracking(true);
   window->setAttribute(Qt::WA_Hover);  // Reports the pointer over children too, which inherit the sizing cursor.
-  AdoptSystemMenu();
   OnFrameChanged();
   return true;
 }
 
-void CSkinWin::AdoptSystemMenu() {
+void CSkinWin::AdoptSystemMenu(QWidget& window) {
   if (m_menu) m_menu->SetFrame(nullptr);
-  m_menu = dynamic_cast<platform::SystemMenu*>(Window()->findChild<QMenu*>("systemMenu", Qt::FindDirectChildrenOnly));
-  if (!m_menu) m_menu = new platform::SystemMenu(Window());
+  m_menu = dynamic_cast<platform::SystemMenu*>(window.findChild<QMenu*>("systemMenu", Qt::FindDirectChildrenOnly));
+  if (!m_menu) m_menu = new platform::SystemMenu(&window);
   m_menu->SetFrame(this);
 }
 
@@ -52,12 +59,8 @@ bool CSkinWin::WindowProc(QEvent& event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
       return OnMouse(static_cast<QMouseEvent&>(event)) || Default();
-    case QEvent::ContextMenu: {
-      const auto& request = static_cast<QContextMenuEvent&>(event);
-      const bool onFrame =
-          request.reason() == QContextMenuEvent::Mouse && !Window()->contentsRect().contains(request.pos());
-      return onFrame || Default();
-    }
+    case QEvent::ContextMenu:
+      return IsClickOnFrame(static_cast<QContextMenuEvent&>(event), *Window()) || Default();
     case QEvent::HoverMove:
       ShowCursorFor(OnNcHitTest(static_cast<QHoverEvent&>(event).position().toPoint()));
       break;
@@ -68,12 +71,14 @@ bool CSkinWin::WindowProc(QEvent& event) {
       OnSize();
       break;
     case QEvent::ActivationChange:
-      OnNcActivate(Window()->isActiveWindow());
+      OnActivate();
       break;
     case QEvent::WindowStateChange:
       OnWindowStateChange();
       break;
     case QEvent::WindowTitleChange:
+      OnSetText();
+      break;
     case QEvent::WindowIconChange:
       UpdateFrame();
       break;
@@ -126,6 +131,10 @@ void CSkinWin::OnNcPaint() {
   PaintFrame(painter, Layout(), {m_bActive, m_nDownHit, m_nHoverHit, Window()->windowIcon(), Window()->windowTitle()});
 }
 
+void CSkinWin::OnSetText() { UpdateFrame(); }
+
+void CSkinWin::OnActivate() { OnNcActivate(Window()->isActiveWindow()); }
+
 void CSkinWin::OnNcActivate(bool active) {
   m_bActive = active;
   UpdateFrame();
@@ -140,6 +149,7 @@ bool CSkinWin::IsMaximized() const { return m_nState == SkinWinState::Maximized 
 
 void CSkinWin::Maximize() {
   if (IsMaximized()) return;
+  if (!CanPlaceOwnWindows()) return Window()->showMaximized();
   m_rcNormal = Window()->geometry();
   m_nState = SkinWinState::Maximized;
   Place(GetWorkArea(*Window()));
@@ -213,8 +223,8 @@ void CSkinWin::OnNcMouseMove(Hit hit) { SetHits(Hit::Client, hit); }
 
 void CSkinWin::OnNcLButtonDown(Hit hit, QPoint onScreen) {
   SetHits(hit, hit);
-  if (SizingEdges(hit) || (hit == Hit::Caption && !IsMaximized()))
-    m_drag.emplace(*Window(), SizingEdges(hit), onScreen);
+  const Qt::Edges edges = SizingEdges(hit);
+  if (edges || (hit == Hit::Caption && !IsMaximized())) m_drag.emplace(*Window(), edges, onScreen);
   if (hit == Hit::SystemMenu) ShowSystemMenu(onScreen);
 }
 

@@ -44,13 +44,15 @@ class CSkinWin final : public CSubclassWnd, private platform::SystemMenu::Frame 
   void OnCommand(platform::SystemMenu::Command command) override;
 
   FrameLayout Layout() const;
-  void AdoptSystemMenu();
+  void AdoptSystemMenu(QWidget& window);
   void OnFrameChanged();
   void OnNcCalcSize();
   void OnGetMinMaxInfo();
   void OnShowWindow();
   void OnSize();
   void OnNcPaint();
+  void OnSetText();
+  void OnActivate();
   void OnNcActivate(bool active);
   void OnWindowStateChange();
   void UpdateFrame();

@@ -6,12 +6,13 @@
 
 namespace skinkit {
 
+bool CanPlaceOwnWindows() { return !QGuiApplication::platformName().startsWith("wayland"); }
+
 WindowDrag::WindowDrag(QWidget& window, Qt::Edges edges, QPoint pointer)
     : m_window(window), m_edges(edges), m_startPointer(pointer), m_startGeometry(window.geometry()) {}
 
 bool WindowDrag::Follow(QPoint pointer) const {
-  // There a program cannot place its own windows.
-  if (QGuiApplication::platformName().startsWith("wayland")) {
+  if (!CanPlaceOwnWindows()) {
     QWindow* handle = m_window.windowHandle();
     return !(m_edges ? handle->startSystemResize(m_edges) : handle->startSystemMove());
   }

@@ -6,6 +6,9 @@ class QWidget;
 
 namespace skinkit {
 
+// False where only the desktop may say where a window lies.
+bool CanPlaceOwnWindows();
+
 // Moves or sizes a window that has no frame of the desktop's, for as long as the mouse button is held.
 class WindowDrag {
  public:

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <array>
 
 #include "launcher/ui/game_button_table.h"
 #include "platform/fonts.h"
@@ -13,21 +14,18 @@
 namespace launcher {
 namespace {
 
-constexpr int kTabWidth = 38;
+constexpr int kTabWidth = 36;
 constexpr int kTitleFontSize = 21;
 constexpr int kTitlePitch = 25;
-constexpr QMargins kPadding{kTabWidth + 18, 12, 18, 12};
+constexpr QMargins kPadding{kTabWidth + 20, 12, 18, 12};
 constexpr int kGameGap = 24;
 constexpr int kIconGap = 5;
 constexpr QSize kButtonSize{90, 28};
-constexpr qreal kCornerRadius = 9;
 constexpr qreal kAbsentOpacity = 0.5;
 
-constexpr QColor kSlip{0xFF, 0xFD, 0xF7, 0xB8};
-constexpr QColor kSlipEdge{0x22, 0x6A, 0x62, 0x58};
-constexpr QColor kTabTop{0x3A, 0x8A, 0x7B};
-constexpr QColor kTabBottom{0x1B, 0x58, 0x56};
-constexpr QColor kGold{0xE3, 0xC5, 0x85};
+// The ends of the slip's picture, which keep their size.
+constexpr int kSlipLeftEnd = 40;
+constexpr int kSlipRightEnd = 12;
 
 QPixmap Pale(QPixmap icon) {
   QPainter painter(&icon);
@@ -39,7 +37,7 @@ QPixmap Pale(QPixmap icon) {
 
 }  // namespace
 
-GroupCard::GroupCard(const QString& title) {
+GroupCard::GroupCard(const QString& title) : m_slip(platform::LoadSprite("launcher/card")) {
   setAccessibleName(title);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(kPadding);
@@ -65,40 +63,29 @@ QPushButton* GroupCard::AddGame(const GameButton& game) {
   return button;
 }
 
-void GroupCard::resizeEvent(QResizeEvent* /*event*/) {
-  m_slip = QPixmap(size() * devicePixelRatio());
-  m_slip.setDevicePixelRatio(devicePixelRatio());
-  m_slip.fill(Qt::transparent);
-  QPainter painter(&m_slip);
-  PaintSlip(painter);
-}
-
 void GroupCard::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, m_slip);
+  PaintSlip(painter);
   PaintTitle(painter);
 }
 
+// From a picture, because Qt shares the filling of a large smooth shape among threads, which is slow on a busy machine.
 void GroupCard::PaintSlip(QPainter& painter) const {
-  const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(kSlipEdge);
-  painter.setBrush(kSlip);
-  painter.drawRoundedRect(outline, kCornerRadius, kCornerRadius);
-
-  QLinearGradient lacquer(0, 0, kTabWidth, height());
-  lacquer.setStops({{0, kTabTop}, {1, kTabBottom}});
-  painter.setClipRect(0, 0, kTabWidth, height());
-  painter.setBrush(lacquer);
-  painter.drawRoundedRect(outline, kCornerRadius, kCornerRadius);
-  painter.fillRect(kTabWidth - 2, 0, 2, height(), kGold);
+  const qreal density = m_slip.devicePixelRatio();
+  const auto cuts = [](qreal length) { return std::array<qreal, 4>{0, kSlipLeftEnd, length - kSlipRightEnd, length}; };
+  const std::array source = cuts(m_slip.width() / density);
+  const std::array target = cuts(width());
+  for (std::size_t i = 0; i + 1 < source.size(); ++i) {
+    painter.drawPixmap(QRectF(target[i], 0, target[i + 1] - target[i], height()), m_slip,
+                       QRectF(source[i] * density, 0, (source[i + 1] - source[i]) * density, m_slip.height()));
+  }
 }
 
 void GroupCard::PaintTitle(QPainter& painter) const {
   painter.setFont(platform::BrushFont(kTitleFontSize, QFont::Bold));
   painter.setPen(platform::kLightPaper);
   const QString title = accessibleName();
-  QRect place(0, (height() - static_cast<int>(title.size()) * kTitlePitch) / 2, kTabWidth - 2, kTitlePitch);
+  QRect place(0, (height() - static_cast<int>(title.size()) * kTitlePitch) / 2, kTabWidth, kTitlePitch);
   for (const QChar character : title) {
     painter.drawText(place, Qt::AlignCenter, character);
     place.translate(0, kTitlePitch);

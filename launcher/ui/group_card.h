@@ -17,14 +17,13 @@ class GroupCard : public QWidget {
   QPushButton* AddGame(const GameButton& game);
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void PaintSlip(QPainter& painter) const;
   void PaintTitle(QPainter& painter) const;
 
-  QPixmap m_slip;  // Kept, because its round corners and gradient are slow to paint.
+  QPixmap m_slip;
 };
 
 }  // namespace launcher

@@ -61,6 +61,10 @@ CMoptDlg::CMoptDlg() : m_landscape(LoadLandscape(devicePixelRatio())) {
                  Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_OpaquePaintEvent);
   AddControls();
+  OnInitDialog();
+}
+
+void CMoptDlg::OnInitDialog() {
   m_skin.LoadDialogSkin(*this, "skin\\logon\\theme.ini");
   setFixedSize(kClientSize.grownBy(contentsMargins()));
   platform::CentreOnScreen(this);

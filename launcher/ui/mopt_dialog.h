@@ -20,6 +20,7 @@ class CMoptDlg : public QDialog {
 
  private:
   void AddControls();
+  void OnInitDialog();
   void LaunchGame(const GameButton& game);
 
   QPixmap m_landscape;

@@ -196,5 +196,16 @@ TEST_F(SkinWinTest, TheWindowsOwnSystemMenuOpensFromTheFrameAndCommandsIt) {
   EXPECT_EQ(m_dialog.geometry(), normal);
 }
 
+TEST_F(SkinWinTest, OnTheFrameOnlyTheCaptionAnswersARightClick) {
+  ShowSkinned();
+  const auto* menu = m_dialog.findChild<QMenu*>();
+  for (const QPoint point : {kCloseButton, QPoint(1, 50)}) {
+    Click(point, Qt::RightButton);
+    ASSERT_FALSE(menu->isVisible());
+  }
+  Click(kCaption, Qt::RightButton);
+  EXPECT_TRUE(menu->isVisible());
+}
+
 }  // namespace
 }  // namespace skinkit
