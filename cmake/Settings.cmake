@@ -9,6 +9,8 @@ endfunction()
 lanchuan_setting(HOME_PAGE "https://www.lanchuan.example/" "The maker's web page, in the about boxes and the launcher")
 lanchuan_setting(CONTACT_MAIL "games@lanchuan.example" "The maker's mail address, in the same places")
 lanchuan_setting(SOUND_FONT "/usr/share/sounds/sf2/TimGM6mb.sf2" "The instruments that play the music")
+lanchuan_setting(GOMOKU_PORT 87 "The TCP port on which two gomoku players meet")
+lanchuan_setting(GOMOKU_SPARE_PORT 8787 "The port used instead by a host that lacks the privilege for the first")
 lanchuan_setting(CONTEST_HOST "127.0.0.1:9680" "The contest web service, as host or host:port")
 lanchuan_setting(DEVELOPER_ACCESS "" "The DeveloperAccessValue: a hall whose kqcli.cfg has it on line 4 is in developer mode")
 

@@ -3,7 +3,6 @@
 #include <sodium.h>
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "platform/files.h"
@@ -32,10 +31,7 @@ std::optional<QByteArray> ReadKey() {
 std::optional<QByteArray> CreateKey() {
   QByteArray key(kKeySize, '\0');
   crypto_secretbox_keygen(Raw(key));
-  QSaveFile file(KeyPath());
-  const bool stored = QDir().mkpath(QFileInfo(KeyPath()).path()) && file.open(QIODevice::WriteOnly) &&
-                      file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(key) == kKeySize &&
-                      file.flush() && file.commit();
+  const bool stored = QDir().mkpath(QFileInfo(KeyPath()).path()) && RewritePrivateFile(KeyPath(), key);
   return stored ? std::optional(key) : std::nullopt;
 }
 

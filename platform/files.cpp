@@ -10,6 +10,11 @@ namespace {
 
 constexpr qint64 kLargestFile = qint64{256} << 20;
 
+bool Commit(QSaveFile& file, QByteArrayView bytes) {
+  // The flush is needed: commit() alone overlooks a failure to write what was still in the buffer.
+  return file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && file.commit();
+}
+
 }  // namespace
 
 std::optional<QByteArray> ReadFile(const QString& path) {
@@ -22,9 +27,13 @@ std::optional<QByteArray> ReadFile(const QString& path) {
 
 bool RewriteFile(const QString& path, QByteArrayView bytes) {
   QSaveFile file(ResolvePath(path));
-  // The flush is needed: commit() alone overlooks a failure to write what was still in the buffer.
-  return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() &&
-         file.commit();
+  return file.open(QIODevice::WriteOnly) && Commit(file, bytes);
+}
+
+bool RewritePrivateFile(const QString& path, QByteArrayView bytes) {
+  QSaveFile file(ResolvePath(path));
+  return file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+         Commit(file, bytes);
 }
 
 }  // namespace platform

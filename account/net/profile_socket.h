@@ -15,13 +15,16 @@ class CProfileSocket : public QObject {
   Q_OBJECT
 
  public:
-  // It fails as Unreachable if there is no answer after `patience`.
   CProfileSocket(const QString& host, std::uint16_t port, ProfileChangeRequest request,
                  std::chrono::milliseconds patience = std::chrono::seconds(15));
   ~CProfileSocket() override;
 
  signals:
   void Sent();
+
+  // Sent, and still unanswered after `patience`. It goes on waiting, since the server may yet make the change.
+  void Overdue();
+
   void Replied(account::ProfileReplyCode code);
   void Failed(account::ProfileFailure reason);
 
@@ -30,14 +33,16 @@ class CProfileSocket : public QObject {
   bool SendFramed(const std::string& text);
   void OnReceive();
   void OnClose();
+  void OnTimeout();
   void Fail(ProfileFailure reason);
   void Close();
 
   ProfileChangeRequest m_request;
+  std::chrono::milliseconds m_patience;
   ReplyReader m_reader;
   bool m_isSent = false;
   QTcpSocket m_socket;
-  QTimer m_timeout;  // Runs for as long as the request is under way.
+  QTimer m_timeout;  // For the connection first, then for the answer.
 };
 
 }  // namespace account

@@ -131,12 +131,15 @@ TEST_F(ProfileDialogTest, AServerThatHangsUpEndsTheTool) {
   EXPECT_TRUE(WaitUntil([&] { return !m_dialog->isVisible(); }));
 }
 
-TEST_F(ProfileDialogTest, ASilentServerIsGivenUp) {
-  std::optional<ProfileFailure> failure;
-  const CProfileSocket socket("127.0.0.1", m_server.serverPort(), {}, 50ms);
-  QObject::connect(&socket, &CProfileSocket::Failed, [&](ProfileFailure reason) { failure = reason; });
-  ASSERT_TRUE(WaitUntil([&] { return failure.has_value(); }));
-  EXPECT_EQ(failure, ProfileFailure::Unreachable);
+TEST_F(ProfileDialogTest, ALateAnswerStillCounts) {
+  bool isOverdue = false;
+  std::optional<ProfileReplyCode> reply;
+  const CProfileSocket socket("127.0.0.1", m_server.serverPort(), {}, 1ms);
+  QObject::connect(&socket, &CProfileSocket::Overdue, [&] { isOverdue = true; });
+  QObject::connect(&socket, &CProfileSocket::Replied, [&](ProfileReplyCode code) { reply = code; });
+  ASSERT_TRUE(WaitUntil([&] { return isOverdue && m_server.hasPendingConnections(); }));
+  m_server.nextPendingConnection()->write("5", 2);
+  EXPECT_TRUE(WaitUntil([&] { return reply == ProfileReplyCode::Changed; }));
 }
 
 }  // namespace

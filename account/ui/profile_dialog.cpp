@@ -153,6 +153,7 @@ void CProfileDlg::OnOK() {
   m_profileSocket = std::make_unique<CProfileSocket>(m_host->text(), m_serverPort, request);
   const CProfileSocket* socket = m_profileSocket.get();
   connect(socket, &CProfileSocket::Sent, this, [this] { m_status->setText("正在修改..."); });
+  connect(socket, &CProfileSocket::Overdue, this, &CProfileDlg::AllowSubmitting);
   // Queued, because these two release the socket.
   connect(socket, &CProfileSocket::Replied, this, &CProfileDlg::OnReply, Qt::QueuedConnection);
   connect(socket, &CProfileSocket::Failed, this, &CProfileDlg::OnFailure, Qt::QueuedConnection);
@@ -196,9 +197,13 @@ void CProfileDlg::OnAbout() {
 
 void CProfileDlg::EndRequest(const QString& status) {
   m_profileSocket.reset();
+  AllowSubmitting();
+  m_status->setText(status);
+}
+
+void CProfileDlg::AllowSubmitting() {
   unsetCursor();
   m_submit->setEnabled(true);
-  m_status->setText(status);
 }
 
 }  // namespace account

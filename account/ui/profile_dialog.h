@@ -27,6 +27,7 @@ class CProfileDlg : public QDialog {
   void OnFailure(ProfileFailure reason);
   void OnAbout();
   void EndRequest(const QString& status);
+  void AllowSubmitting();
 
   std::uint16_t m_serverPort;
   std::unique_ptr<CProfileSocket> m_profileSocket;  // While a request is under way.

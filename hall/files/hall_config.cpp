@@ -7,6 +7,11 @@
 #include "platform/paths.h"
 
 namespace hall {
+namespace {
+
+QString DeveloperAccessValue() { return platform::InstallationSetting("DEVELOPER_ACCESS"); }
+
+}  // namespace
 
 HallConfig HallConfig::Load() {
   HallConfig config;
@@ -24,9 +29,6 @@ HallConfig HallConfig::Load() {
   return config;
 }
 
-bool HallConfig::IsDeveloperMode() const {
-  const QString developerAccessValue = platform::InstallationSetting("DEVELOPER_ACCESS");
-  return !developerAccessValue.isEmpty() && developerName == developerAccessValue;
-}
+bool HallConfig::IsDeveloperMode() const { return !developerName.isEmpty() && developerName == DeveloperAccessValue(); }
 
 }  // namespace hall

@@ -53,11 +53,6 @@ bool CClientSocket::SendPacket(std::string_view text) {
   return m_socket->write(packet) == packet.size();
 }
 
-QString CClientSocket::LocalAddress() const {
-  const QHostAddress address = m_socket ? m_socket->localAddress() : QHostAddress();
-  return address.protocol() == QAbstractSocket::IPv4Protocol ? address.toString() : QString();
-}
-
 void CClientSocket::OnResolved(const QHostAddress& address, std::uint16_t port, const ProxySettings& proxy) {
   const bool direct = proxy.type == ProxyType::None;
   if (address.isNull() || !(direct || std::in_range<std::uint16_t>(proxy.port))) {

@@ -34,9 +34,6 @@ class CClientSocket : public QObject {
   // Sends the text and a NUL. False without a connection, or when the server has long stopped reading.
   bool SendPacket(std::string_view text);
 
-  // This end's IPv4 address as dotted text; empty if it has none.
-  QString LocalAddress() const;
-
  signals:
   void Connected();
   void ConnectFailed(hall::ConnectFailure reason);

@@ -1,5 +1,7 @@
 #include "hall/net/table_link.h"
 
+#include <map>
+
 #include "hall/net/trailed_message.h"
 #include "platform/process.h"
 
@@ -8,21 +10,11 @@ namespace {
 
 using platform::LinkError;
 
-int ErrorNumber(LinkError error) {
-  switch (error) {
-    case LinkError::Busy:
-      return 2;
-    case LinkError::InvalidParameter:
-      return 6;
-    case LinkError::NoConversation:
-      return 8;
-    case LinkError::None:
-      break;
-    case LinkError::ServerDied:
-      return 14;
-  }
-  return 9;
-}
+// What the user is given to quote.
+const std::map<LinkError, int> kErrorNumbers{{LinkError::Busy, 2},
+                                             {LinkError::InvalidParameter, 6},
+                                             {LinkError::NoConversation, 8},
+                                             {LinkError::ServerDied, 14}};
 
 }  // namespace
 
@@ -43,7 +35,7 @@ bool TableLink::StartTableProgram(const QString& program) {
 
 void TableLink::SendToTable(std::string_view text) {
   const LinkError error = m_tableConversation.Execute(QByteArray(text.data(), std::ssize(text)).append('\0'));
-  if (error != LinkError::None) emit SendFailed(ErrorNumber(error));
+  if (error != LinkError::None) emit SendFailed(kErrorNumbers.at(error));
 }
 
 void TableLink::TableLinkServerCallback(const QByteArray& data) {

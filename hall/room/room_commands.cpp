@@ -20,8 +20,8 @@ void RoomCommands::Sit(Place place) {
 
 void RoomCommands::Start() {
   const UserRecord& local = m_room.Local();
-  if (local.HasPlace())
-    m_hall.SendPacket(StartMessage(local.id, m_room.CurrentRoom(), local.place.table, local.place.seat));
+  if (!local.HasPlace()) return;
+  m_hall.SendPacket(StartMessage(local.id, m_room.CurrentRoom(), local.place.table, local.place.seat));
 }
 
 void RoomCommands::Invite(int userId) {

@@ -110,7 +110,11 @@ void RoomMessages::OnGameStarts(std::string_view payload) {
   if (!m_room.HasTable(table)) return;
   for (const int slot : m_room.Table(table).seats) {
     if (slot != kNone) m_room.SetState(slot, UserState::Playing);
-    if (slot == kLocal) m_hall.SendToTable(TableStateMessage(TableMessage::GameStarts, m_room));
+  }
+  // A watcher's table program hears of the start too, but not that of one who was sent away when the last game ended.
+  if (m_room.Local().place.table == table && m_room.Local().IsInGame()) {
+    m_room.SetState(kLocal, UserState::Playing);
+    m_hall.SendToTable(TableStateMessage(TableMessage::GameStarts, m_room));
   }
   m_view.RedrawTables();
 }

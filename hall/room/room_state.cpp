@@ -52,7 +52,7 @@ void RoomState::MoveUser(int slot, Place place, UserState state) {
     TableSeats& old = m_tableSeats[user.place.table];
     if (IsSeated(slot)) {
       old.seats[user.place.seat] = kNone;
-    } else if (user.state == UserState::Watching && old.watchers > 0) {
+    } else if (user.IsInGame() && old.watchers > 0) {
       --old.watchers;
     }
   }

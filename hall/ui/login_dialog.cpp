@@ -10,6 +10,7 @@
 
 #include "hall/files/last_host_file.h"
 #include "hall/files/verify_file.h"
+#include "hall/net/local_address.h"
 #include "hall/ui/hall_look.h"
 #include "hall/ui/proxy_dialog.h"
 #include "hall/ui/updater.h"
@@ -151,7 +152,7 @@ void CDlgConnect::OnOK() {
 }
 
 void CDlgConnect::SendLogin() {
-  const QString localAddress = m_socket.LocalAddress();
+  const QString localAddress = LocalAddress();
   if (localAddress.isEmpty()) return ShowConnectFailure("不能取本机IP。");
   if (!m_socket.SendPacket(LoginMessage(m_request, localAddress))) return ShowConnectFailure("发送数据失败。");
   m_status->setText("正在验证身份...");

@@ -55,7 +55,7 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldFileWhole) {
   const rlimit tight{10, usual.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &tight);
-  const bool written = RewriteFile("a.dat", QByteArray(100, 'x'));
+  const bool written = RewriteFile("a.dat", QByteArray(100, 'x')) || RewritePrivateFile("a.dat", QByteArray(100, 'x'));
   setrlimit(RLIMIT_FSIZE, &usual);
 
   EXPECT_FALSE(written);

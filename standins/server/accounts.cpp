@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <array>
 
 #include "platform/files.h"
@@ -19,12 +18,6 @@ std::optional<QString> Hash(const std::string& password) {
     return std::nullopt;
   }
   return QString::fromLatin1(hash.data());
-}
-
-bool WritePrivateFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QFile::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-         file.write(bytes) == bytes.size() && file.commit();
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ bool Accounts::Store(const QString& name, const std::string& password, const Pro
                                {"male", profile.isMale},
                                {"email", profile.email},
                                {"mayKick", profile.mayKick}};
-  if (!WritePrivateFile(m_path, QJsonDocument(accounts).toJson())) return false;
+  if (!platform::RewritePrivateFile(m_path, QJsonDocument(accounts).toJson())) return false;
   m_accounts = accounts;
   return true;
 }

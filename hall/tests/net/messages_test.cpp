@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "hall/net/client_messages.h"
+#include "hall/net/local_address.h"
 #include "hall/net/message_stream.h"
 #include "hall/net/trailed_message.h"
 
@@ -51,6 +52,13 @@ TEST(ClientMessagesTest, ALoginMustFitItsFields) {
                                   {'C', "h", {"n", "\1"}}}) {
     EXPECT_FALSE(bad.CanBeSent());
   }
+}
+
+TEST(LocalAddressTest, IsTheLastIpv4AddressAndLoopbackOnlyForWantOfAnother) {
+  const QHostAddress loopback("127.0.0.1"), first("10.0.0.7"), second("192.168.1.9"), ipv6("fe80::1");
+  EXPECT_EQ(LocalAddress({loopback, first, second, ipv6, loopback}), "192.168.1.9");
+  EXPECT_EQ(LocalAddress({loopback, ipv6}), "127.0.0.1");
+  EXPECT_EQ(LocalAddress({ipv6}), "");
 }
 
 TEST(ClientMessagesTest, AChatTakesAtMost200Bytes) {

@@ -178,6 +178,16 @@ TEST_F(RoomTest, TheLocalUserWatchesUntilAPlayersGameEnds) {
   EXPECT_THAT(Table(4), Pair(ElementsAre(-1, -1, 2), 0));
 }
 
+TEST_F(RoomTest, AGameThatStartsWhileTheLocalUserWatchesIsAnnouncedButGivesHimNoSeat) {
+  Hear(12, "7,4,0");
+  Hear(85, "255,4,0");
+  EXPECT_THAT(Hear(80, "4"), ElementsAre("table \2\3\5"
+                                         "me\1我\1\1\1\2\00150,3,2,1,"
+                                         "ann\1安\1\2\1\1\x08-5,"));
+  Hear(86, "255");
+  EXPECT_THAT(Table(4), Pair(ElementsAre(1, -1, -1), 0));
+}
+
 TEST_F(RoomTest, AWatcherWhoGoesFreesNoSeatAndEndsNoGame) {
   StartGameWith("255");
   for (const LobbyMessage& going : {LobbyMessage{12, "8,1,1"}, {85, "8,1,1"}, {10, "8"}, {86, "8"}, {19, "8"}}) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "hall/net/local_address.h"
 #include "hall/tests/scripted_peer.h"
 #include "hall/ui/hall_dialog.h"
 
@@ -41,7 +42,7 @@ class HallFixture : public testing::Test {
   void StartLogin() {
     SubmitLogin("岚", "pw");
     m_server.Accept();
-    m_server.Expect("\3C127.0.0.1\001127.0.0.1\1岚\1pw\0"s);
+    m_server.Expect("\3C127.0.0.1\1" + LocalAddress().toStdString() + "\1岚\1pw\0"s);
   }
 
   void LogIn() {

@@ -30,7 +30,9 @@ class RealProxyTest : public HallFixture {
   // It lets connections through to the scripted server only.
   void StartProxy(const QString& method) {
     support::PutFile("danted.conf", QString(kProxyConfig).arg(m_port).arg(method).arg(m_server.Port()).toUtf8());
-    m_proxy.setEnvironment({"LD_PRELOAD=" PROXY_ACCOUNT_LIBRARY, "TMPDIR=."});
+    // LD_PRELOAD cannot take a path with a blank in it, which that of the build folder may have.
+    ASSERT_TRUE(QFile::link(PROXY_ACCOUNT_LIBRARY, "account.so"));
+    m_proxy.setEnvironment({"LD_PRELOAD=./account.so", "TMPDIR=."});
     m_proxy.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_proxy.start("/usr/sbin/danted", {"-f", "danted.conf", "-p", "danted.pid"});
     AwaitLog(" running");

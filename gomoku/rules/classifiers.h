@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gomoku/rules/pattern_code.h"
+#include "gomoku/rules/window_scan.h"
+
+// What a stone on a cell would make, as far as the four lines through it tell. An occupied cell makes nothing.
+namespace gomoku {
+
+// The shape of a window that counts as holding so many stones, the new one included.
+Shape WindowShape(const Window& window, int stones);
+
+// The best window of one line, as each classifier sees it.
+struct LineShapes {
+  Shape plain = Shape::Nothing;
+  Shape fours = Shape::Nothing;
+  Shape quick = Shape::Nothing;
+  bool doubleFour = false;
+};
+
+// For the side's stone on the cell, whether it is there yet or not.
+LineShapes ShapesOf(const Sight& sight);
+
+PatternCode ClassifyCell(const Board& board, Cell cell, Side side);
+
+// Only fours and live fours.
+PatternCode ClassifyFours(const Board& board, Cell cell, Side side);
+
+// For black: without the threes and fours that could only grow into six in a row.
+PatternCode ClassifyCellQuick(const Board& board, Cell cell, Side side);
+
+// Whether the stone on the cell, placed or not, makes two fours in one line, as in X.XXX.X.
+bool HasDoubleFourOnLines(const Board& board, Cell cell, Side side);
+
+}  // namespace gomoku
