@@ -32,8 +32,4 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& caption) {
   return RunBox(parent, text, caption, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool AskOkCancel(QWidget* parent, const QString& text, const QString& caption) {
-  return RunBox(parent, text, caption, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
-
 }  // namespace platform

@@ -16,7 +16,4 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption = 
 // True for 是.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& caption = {});
 
-// True for 确定.
-bool AskOkCancel(QWidget* parent, const QString& text, const QString& caption = {});
-
 }  // namespace platform

@@ -206,6 +206,17 @@ TEST_F(OnlinePlay, AHallOfTheWrongVersionHandsOverToTheUpdater) {
   EXPECT_EQ(hall.AwaitExit(), 0);
 }
 
+TEST_F(OnlinePlay, TheTileMatchingContestEndsInTheHallsLogin) {
+  const Program service("kqcli/server/kqloc");
+  ASSERT_TRUE(WaitUntil([&] { return IsListening(m_contestPort); }));
+  Program game("vobtr/vobtr");
+  game.AwaitWindow("配对园").Press("F4");
+  EXPECT_EQ(game.AwaitExit(), 0);
+
+  Window::Await(kLoginTitle).Press("Escape");
+  EXPECT_TRUE(WaitUntil([] { return !Window::Find(kHallTitle); }));
+}
+
 TEST_F(OnlinePlay, TheServicesRunUntilTheLastProgramHasEnded) {
   QProcess starter;
   starter.start("cat", QStringList());

@@ -89,7 +89,6 @@ void Start(benchmark::State& state, const char* program) {
   static const support::XDesktop kDesktop;
   const support::ScratchFolder tree(BUILT_TREE);
   const QString path = tree.Path(program);
-  if (!QFile::exists(path)) return state.SkipWithError("not built");
 
   for ([[maybe_unused]] auto round : state) state.SetIterationTime(RunningProgram(path, "dummy").SecondsToWindow());
   state.counters["MB"] = MegabytesWithSound(path);

@@ -11,6 +11,7 @@ namespace {
 constexpr Cell kSmallestDisplay{10, 8};
 constexpr std::array kTileNames{"wall", "floor", "outside", "box", "box_on_goal", "goal", "man", "man_on_goal"};
 constexpr QColor kShadow{0x14, 0x20, 0x30, 30};
+constexpr int kShadowWidth = 4;
 
 }  // namespace
 
@@ -66,7 +67,7 @@ void BoardPainter::DrawCell(QPainter& painter, Cell cell) const {
 void BoardPainter::DrawWallShadows(QPainter& painter, Cell cell) const {
   const auto isWall = [&](Cell step) { return m_board.GroundAt(cell + step) == Ground::Wall; };
   const QPoint corner = CellRect(cell).topLeft();
-  for (int width = 1; width <= 4; ++width) {
+  for (int width = 1; width <= kShadowWidth; ++width) {
     const int rest = kTileSize - width;
     if (isWall(common::kUp)) painter.fillRect(corner.x() + width, corner.y(), rest, width, kShadow);
     if (isWall(common::kLeft)) painter.fillRect(corner.x(), corner.y() + width, width, rest, kShadow);

@@ -68,7 +68,7 @@ void CMainFrame::AddCommands() {
   m_undo = AddCommand("悔一步(&U)", "悔一步", "undo", [this] { m_view->OnUndo(); });
   QAction* select = AddCommand("选关(&L)...", "选关", "select_level", [this] { m_view->OnSelectLevel(); });
   QAction* sound = AddCommand("声音(&S)", "声音", "sound", [this] { OnSound(); });
-  QAction* about = AddCommand("关于(A&)...", "关于", "about", [this] { OnAbout(); });
+  QAction* about = AddCommand("关于(&A)...", "关于", "about", [this] { OnAbout(); });
   QAction* exit = AddCommand("退出(&x)", "退出", {}, [this] { close(); });
   restart->setShortcut(Qt::Key_F2);
   m_undo->setShortcuts({Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace});

@@ -15,7 +15,6 @@ class CBmpFile {
 
   bool IsLoaded() const { return !m_bitmap.isNull(); }
   const QPixmap& Bitmap() const { return m_bitmap; }
-  QPoint Origin() const { return m_ptOrigin; }
   QSize Size() const { return m_bitmap.size(); }
 
   // The whole picture at its origin.

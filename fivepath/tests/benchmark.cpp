@@ -17,8 +17,7 @@ BENCHMARK(FivePathHardAnswer);
 
 void FivePathRepaint(benchmark::State& state) {
   NuvoWindow window;
-  window.show();
-  support::MeasureRepaint(state, *window.centralWidget());
+  support::MeasureRepaint(state, window);
 }
 BENCHMARK(FivePathRepaint);
 

@@ -31,6 +31,8 @@ bool BoardGeometry::Hits(QPoint pointer, Cell cell) const {
   return std::abs(distance.x()) < m_step / 4 && std::abs(distance.y()) < m_step / 4;
 }
 
+QRect BoardGeometry::Board() const { return {m_origin, QSize(m_step, m_step) * kBoardSteps}; }
+
 QRect BoardGeometry::Panel() const {
   return {2 * m_origin.x() + kBoardSteps * m_step, m_origin.y(), m_step, kBoardSteps * m_step};
 }

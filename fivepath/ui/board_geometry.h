@@ -18,6 +18,7 @@ class BoardGeometry {
   QPoint PointAt(Cell cell) const;
   bool Hits(QPoint pointer, Cell cell) const;
 
+  QRect Board() const;
   QRect Panel() const;
   QRect MiniatureRect(Miniature board) const;
   QPoint MiniaturePointAt(Miniature board, Cell cell) const;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "fivepath/ui/board_geometry.h"
 #include "fivepath/ui/piece_painter.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
@@ -25,39 +26,35 @@ void DrawGrid(QPainter& painter, auto pointAt) {
   }
 }
 
-// Pale hills along the bottom of the window, and the title between the miniatures.
-void DrawScenery(QPainter& painter, QSize size, const BoardGeometry& geometry) {
+// The painter's own scaling would leave a shrunken picture jagged.
+void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture) {
+  const QSize pixels = target.size() * painter.device()->devicePixelRatioF();
+  painter.drawImage(target, picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// Covers the window without distortion; what does not fit is lost at the top or the left.
+void DrawScenery(QPainter& painter, QSize size, const QImage& scenery) {
+  QRect shown(QPoint(), size.scaled(scenery.size(), Qt::KeepAspectRatio));
+  shown.moveBottomRight(scenery.rect().bottomRight());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const int step = geometry.Step();
-  const QImage hills(platform::SpritePath("fivepath/hills"));
-  const QSize hillsSize = hills.size().scaled(size.width(), step * 3 / 2, Qt::KeepAspectRatioByExpanding);
-  painter.drawImage(QRect(QPoint(0, size.height() - hillsSize.height()), hillsSize), hills);
-
-  const QRect title(geometry.MiniatureRect(Miniature::Before).bottomLeft(), QSize(step, step * 9 / 5));
-  const QImage titlePicture(platform::SpritePath("fivepath/title"));
-  const QSize titlePixels = title.size() * painter.device()->devicePixelRatio();
-  painter.drawImage(title, titlePicture.scaled(titlePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  painter.drawImage(QRect(QPoint(), size), scenery, shown);
 }
 
-void DrawEmptyMiniature(QPainter& painter, const BoardGeometry& geometry, Miniature board, const QString& caption) {
-  painter.setPen(Qt::black);
-  DrawGrid(painter, [&](Cell cell) { return geometry.MiniaturePointAt(board, cell); });
-
-  const QRect rect = geometry.MiniatureRect(board);
-  painter.setPen(platform::kInk);
-  painter.setFont(platform::TextFont(std::max(9, geometry.Step() / 7)));
-  painter.drawText(rect.translated(0, -rect.height()), Qt::AlignHCenter | Qt::AlignBottom, caption);
+// One picture of the top serves all four sides.
+void DrawFrame(QPainter& painter, const QRect& board, const QImage& top) {
+  const int half = board.width() / 2;
+  const QRect side(-half, -half, board.width(), board.width() * top.height() / top.width());
+  painter.save();
+  painter.translate(board.topLeft() + QPoint(half, half));
+  for (int turn = 0; turn < 4; ++turn) {
+    DrawPicture(painter, side, top);
+    painter.rotate(90);
+  }
+  painter.restore();
 }
 
-QPixmap ComposeBackdrop(QSize size, qreal density, const BoardGeometry& geometry) {
-  QPixmap backdrop(size * density);
-  backdrop.setDevicePixelRatio(density);
-  backdrop.fill(Qt::white);
-  QPainter painter(&backdrop);
-  DrawScenery(painter, size, geometry);
-
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(kPixelCentre);
+// The grid, a heavier line around it, and the side panel's separator.
+void DrawLines(QPainter& painter, const BoardGeometry& geometry) {
   painter.setPen(Qt::black);
   DrawGrid(painter, [&](Cell cell) { return geometry.PointAt(cell); });
   painter.drawLine(geometry.Panel().topLeft(), geometry.Panel().bottomLeft());
@@ -67,18 +64,25 @@ QPixmap ComposeBackdrop(QSize size, qreal density, const BoardGeometry& geometry
   const int oddWidth = gap / 2 | 1;
   painter.setPen(QPen(Qt::black, oddWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.drawRect(grid.adjusted(-gap, -gap, gap, gap));
+}
 
-  DrawEmptyMiniature(painter, geometry, Miniature::Before, "走子前");
-  DrawEmptyMiniature(painter, geometry, Miniature::After, "走子后");
-  return backdrop;
+void DrawEmptyMiniature(QPainter& painter, const BoardGeometry& geometry, Miniature board, const QString& caption) {
+  painter.setPen(Qt::black);
+  DrawGrid(painter, [&](Cell cell) { return geometry.MiniaturePointAt(board, cell); });
+
+  const QRect rect = geometry.MiniatureRect(board);
+  painter.setPen(platform::kLightPaper);
+  painter.setFont(platform::TextFont(std::max(9, geometry.Step() / 7)));
+  painter.drawText(rect.translated(0, -rect.height()), Qt::AlignHCenter | Qt::AlignBottom, caption);
 }
 
 // Calls `draw` with the point, the index and the colour of every piece on the board.
 void ForEachPiece(const Layout& layout, std::optional<int> selection, auto draw) {
   for (int piece = 0; piece < kPiecesPerSide; ++piece) {
     if (const auto cell = layout.computerPieces[piece]) draw(*cell, piece, kComputerColour);
-    if (const auto cell = layout.playerPieces[piece])
+    if (const auto cell = layout.playerPieces[piece]) {
       draw(*cell, piece, piece == selection ? kSelectedColour : kPlayerColour);
+    }
   }
 }
 
@@ -90,10 +94,33 @@ void DrawMiniature(QPainter& painter, const BoardGeometry& geometry, Miniature b
 
 }  // namespace
 
+BoardPainter::BoardPainter()
+    : m_scenery(platform::SpritePath("fivepath/scenery")),
+      m_board(platform::SpritePath("fivepath/board")),
+      m_frame(platform::SpritePath("fivepath/frame")),
+      m_panel(platform::SpritePath("fivepath/panel")) {}
+
+void BoardPainter::ComposeBackdrop(QSize size, qreal density) {
+  const BoardGeometry geometry(size);
+  m_backdrop = QPixmap(size * density);
+  m_backdrop.setDevicePixelRatio(density);
+  QPainter painter(&m_backdrop);
+  DrawScenery(painter, size, m_scenery);
+  DrawPicture(painter, geometry.Board(), m_board);
+  DrawFrame(painter, geometry.Board(), m_frame);
+  DrawPicture(painter, geometry.Panel(), m_panel);
+
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(kPixelCentre);
+  DrawLines(painter, geometry);
+  DrawEmptyMiniature(painter, geometry, Miniature::Before, "走子前");
+  DrawEmptyMiniature(painter, geometry, Miniature::After, "走子后");
+}
+
 void BoardPainter::Paint(QPainter& painter, QSize size, const FivePathGame& game) {
   const BoardGeometry geometry(size);
   const qreal density = painter.device()->devicePixelRatioF();
-  if (m_backdrop.size() != size * density) m_backdrop = ComposeBackdrop(size, density, geometry);
+  if (m_backdrop.size() != size * density) ComposeBackdrop(size, density);
   painter.drawPixmap(0, 0, m_backdrop);
 
   painter.setRenderHint(QPainter::Antialiasing);

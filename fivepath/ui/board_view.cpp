@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "fivepath/ui/board_geometry.h"
+
 namespace fivepath {
 
 BoardView::BoardView(const FivePathGame& game, QWidget* parent) : QWidget(parent), m_game(game) {

@@ -34,20 +34,33 @@ void FillCircle(QPainter& painter, QPointF centre, qreal radius, const QGradient
   painter.drawEllipse(centre, radius, radius);
 }
 
-// The light comes from the upper left.
-void ShadeStone(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
-  FillCircle(painter, centre + QPointF(0.08, 0.13) * radius, radius * 1.1,
-             {{0.75, Translucent(Qt::black, 0.4F)}, {1, Translucent(Qt::black, 0)}});
+// A groove around the face, whose far wall catches the light.
+void CutRing(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
+  const qreal width = radius / 24;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Translucent(Qt::white, 0.5F), width));
+  painter.drawEllipse(centre + QPointF(width, width) * 0.7, radius, radius);
+  painter.setPen(QPen(colour.darker(220), width));
+  painter.drawEllipse(centre, radius, radius);
+}
 
-  QRadialGradient body(centre - QPointF(0.28, 0.34) * radius, radius * 1.45);
+// A lacquered disc with a rounded rim. The light comes from the upper left.
+void ShadeStone(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
+  FillCircle(painter, centre + QPointF(0.08, 0.13) * radius, radius * 1.14,
+             {{0.75, Translucent(Qt::black, 0.55F)}, {1, Translucent(Qt::black, 0)}});
+
+  QRadialGradient body(centre, radius, centre - QPointF(0.2, 0.25) * radius);
   body.setStops(
-      {{0, colour.lighter(150)}, {0.36, colour}, {0.5, colour}, {0.8, colour.darker(145)}, {1, colour.darker(210)}});
+      {{0, colour.lighter(125)}, {0.4, colour}, {0.7, colour}, {0.86, colour.darker(135)}, {1, colour.darker(230)}});
   painter.setPen(QPen(Qt::black, std::min(1.0, radius / 10)));
   painter.setBrush(body);
   painter.drawEllipse(centre, radius, radius);
+  CutRing(painter, centre, radius * 0.76, colour);
 
-  FillCircle(painter, centre - QPointF(0.44, 0.52) * radius, radius * 0.26,
-             {{0.1, Translucent(Qt::white, 0.95F)}, {1, Translucent(Qt::white, 0)}});
+  QLinearGradient gleam(centre - QPointF(0.65, 0.65) * radius, centre - QPointF(0.2, 0.2) * radius);
+  gleam.setStops({{0, Translucent(Qt::white, 0.9F)}, {1, Translucent(Qt::white, 0)}});
+  painter.setPen(QPen(gleam, radius / 11));
+  painter.drawEllipse(centre, radius * 0.88, radius * 0.88);
 }
 
 // Gradients are slow, so each size and colour is shaded once.

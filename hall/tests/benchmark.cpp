@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextBrowser>
 
 #include "hall/net/client_socket.h"
 #include "hall/room/dispatch.h"
 #include "hall/tests/recorder.h"
+#include "hall/ui/lobby_page.h"
 #include "hall/ui/room_dialog.h"
 
 namespace hall {
 namespace {
+
+constexpr QSize kClientSize{1350, 732};  // On a screen of 1366 x 768.
 
 // The first users fill the tables.
 QString Present(int id) {
@@ -33,7 +37,7 @@ QByteArray UserList(QString (*head)(int id), int count) {
 class OpenRoom {
  public:
   OpenRoom() {
-    m_window.resize(1350, 732);
+    m_window.resize(kClientSize);
     m_window.show();
     QObject::connect(&m_socket, &CClientSocket::Received,
                      [this](const LobbyMessage& message) { Dispatch(message, m_room, m_window, m_hall); });
@@ -78,6 +82,16 @@ void HallRepaintFullGrid(benchmark::State& state) {
   support::MeasureRepaint(state, *room.Window().findChild<QWidget*>("tableGrid"));
 }
 BENCHMARK(HallRepaintFullGrid);
+
+void HallRepaintHomePage(benchmark::State& state) {
+  const support::ScratchFolder folder(DATA_FOLDER);
+  LobbyPage lobby(HallConfig::Load(), {.refresh = [] {}, .exit = [] {}});
+  lobby.resize(kClientSize);
+  lobby.show();
+  QApplication::processEvents();  // The home page follows the first paint.
+  support::MeasureRepaint(state, *lobby.findChild<QTextBrowser*>()->viewport());
+}
+BENCHMARK(HallRepaintHomePage);
 
 }  // namespace
 }  // namespace hall

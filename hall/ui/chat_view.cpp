@@ -20,6 +20,8 @@ ChatView::ChatView(QWidget* parent) : QPlainTextEdit(parent) {
   setObjectName("chatView");
   setReadOnly(true);
   setMaximumBlockCount(kMostLines);
+  m_scrollTimer.setSingleShot(true);
+  m_scrollTimer.callOnTimeout(this, [this] { moveCursor(QTextCursor::End); });
 }
 
 void ChatView::AddChatLine(ChatColour colour, const QString& text) {
@@ -29,7 +31,7 @@ void ChatView::AddChatLine(ChatColour colour, const QString& text) {
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
   end.insertText(QString(text).remove(kTag), format);
-  setTextCursor(end);
+  m_scrollTimer.start();
 }
 
 }  // namespace hall

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "hall/room/outlets.h"
 
@@ -13,6 +14,9 @@ class ChatView : public QPlainTextEdit {
 
   // Appends the text without its markup tags and scrolls to it.
   void AddChatLine(ChatColour colour, const QString& text);
+
+ private:
+  QTimer m_scrollTimer;  // Scrolling lays the text out, so a burst of lines scrolls only once.
 };
 
 }  // namespace hall

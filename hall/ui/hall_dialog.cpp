@@ -1,6 +1,7 @@
 #include "hall/ui/hall_dialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStackedLayout>
 
@@ -42,7 +43,7 @@ void CKqcliDlg::OnInitDialog(const QString& roomFile) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   (new platform::SystemMenu(this))->AddAboutItem("关于(&A)...", [this] { OnAbout(); });
 
-  m_lobby = new LobbyPage(m_config, {.enterRoom = std::bind_front(&CKqcliDlg::OnTreeDoubleClick, this),
+  m_lobby = new LobbyPage(m_config, {.enterRoom = std::bind_front(&CKqcliDlg::EnterRoom, this),
                                      .refresh = [this] { OnRefresh(); },
                                      .exit = [this] { reject(); }});
   m_lobby->Tree().LoadRoomTree(roomFile);
@@ -77,6 +78,11 @@ void CKqcliDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Only once the hall is on the screen, so that the login comes to lie on top and gets the keyboard.
   if (m_loginDialog) QTimer::singleShot(0, m_loginDialog, &QWidget::show);
+}
+
+// Enter does nothing here. QDialog would press the default button of any window that it owns, such as the login's.
+void CKqcliDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) QDialog::keyPressEvent(event);
 }
 
 void CKqcliDlg::reject() {
@@ -136,7 +142,7 @@ void CKqcliDlg::OnRefresh() {
 
 void CKqcliDlg::SendRefreshRequest() { SendPacket(RefreshMessage()); }
 
-void CKqcliDlg::OnTreeDoubleClick(int room, const RoomRecord& record) {
+void CKqcliDlg::EnterRoom(int room, const RoomRecord& record) {
   if (m_loginDialog) return ShowNotice({"错误", "没有登录,不能进入!"});
   if (m_room.IsLocalUserKnown()) return ShowNotice({"不能进入", "请先退出所在的游戏室!"});
   if (HasTableProgram()) return;
@@ -144,12 +150,12 @@ void CKqcliDlg::OnTreeDoubleClick(int room, const RoomRecord& record) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const bool connected = m_tableLink.StartTableProgram(record.program);
   QGuiApplication::restoreOverrideCursor();
-  if (connected) return EnterRoom(room, record);
+  if (connected) return ShowRoom(room, record);
   if (!record.downloadArg.isEmpty()) return StartUpdater(record.downloadArg);
   ShowNotice({"不能进入游戏桌", "没有相应的游戏程序!"});
 }
 
-void CKqcliDlg::EnterRoom(int room, const RoomRecord& record) {
+void CKqcliDlg::ShowRoom(int room, const RoomRecord& record) {
   m_room.Enter(room, record);
   m_roomDialog->ResetRoomView();
   m_pages->setCurrentWidget(m_roomDialog);

@@ -29,6 +29,7 @@ class CKqcliDlg : public QDialog, private HallOutlet {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnInitDialog(const QString& roomFile);
@@ -47,8 +48,8 @@ class CKqcliDlg : public QDialog, private HallOutlet {
   void OnKeepAliveTimer();
   void OnRefresh();
   void SendRefreshRequest();
-  void OnTreeDoubleClick(int room, const RoomRecord& record);
   void EnterRoom(int room, const RoomRecord& record);
+  void ShowRoom(int room, const RoomRecord& record);
   void OnRoomLeft();
   void OnAbout();
   void Exit();

@@ -5,6 +5,7 @@
 
 #include "common/ui/bmp_file.h"
 #include "hall/ui/hall_look.h"
+#include "platform/application.h"
 #include "platform/link_label.h"
 #include "platform/page_view.h"
 
@@ -24,7 +25,8 @@ LobbyPage::LobbyPage(const HallConfig& config, const Actions& actions)
   if (config.present) {
     m_homeLink->hide();
     auto* browser = new platform::PageView(this);
-    browser->Navigate(config.homeUrl);
+    // Its pictures and fonts take long to load.
+    platform::AfterFirstWindow(browser, [browser, url = config.homeUrl] { browser->Navigate(url); });
     m_browser = browser;
   } else {
     m_hallPicture = common::CBmpFile("hool.bmp").Bitmap();

@@ -1,6 +1,7 @@
 #include "hall/ui/room_tree.h"
 
 #include <QBitmap>
+#include <QPainter>
 
 #include "common/ui/bmp_file.h"
 #include "hall/room/online_counts.h"
@@ -13,6 +14,9 @@ constexpr int kIconSide = 16;
 constexpr int kRowHeight = 24;
 constexpr int kRoomRole = Qt::UserRole;
 constexpr auto kRootName = "游戏大厅";
+constexpr QColor kBackColour{255, 255, 230};
+constexpr QColor kTextColour{0, 0, 128};
+constexpr QColor kLineColour{205, 205, 180};
 
 // Places in the strip of Tree.bmp.
 constexpr int kMissingProgramImage = 0;
@@ -29,6 +33,8 @@ QIcon IconFrom(const common::CBmpFile& strip, int index) {
 
 QString WithCount(const QString& name, int count) { return name + QString("(%1人)").arg(count); }
 
+bool HasNextSibling(const QModelIndex& index) { return index.siblingAtRow(index.row() + 1).isValid(); }
+
 QTreeWidgetItem* MakeItem(const QString& text, const QIcon& icon) {
   auto* item = new QTreeWidgetItem({text});
   item->setIcon(0, icon);
@@ -38,18 +44,14 @@ QTreeWidgetItem* MakeItem(const QString& text, const QIcon& icon) {
 
 }  // namespace
 
-RoomTree::RoomTree(QWidget* parent, RoomChosen chosen) : QTreeWidget(parent) {
+RoomTree::RoomTree(QWidget* parent, RoomChosen chosen) : QTreeWidget(parent), m_chosen(std::move(chosen)) {
   setHeaderHidden(true);
   setIconSize({kIconSide, kIconSide});
   QPalette colours = palette();
-  colours.setColor(QPalette::Base, QColor(255, 255, 230));
-  colours.setColor(QPalette::Text, QColor(0, 0, 128));
+  colours.setColor(QPalette::Base, kBackColour);
+  colours.setColor(QPalette::Text, kTextColour);
   setPalette(colours);
-
-  connect(this, &QTreeWidget::itemDoubleClicked, this, [this, chosen = std::move(chosen)](QTreeWidgetItem* item) {
-    const QVariant room = item->data(0, kRoomRole);
-    if (room.isValid()) chosen(room.toInt(), m_rooms.at(room.toInt()));
-  });
+  connect(this, &QTreeWidget::itemDoubleClicked, this, &RoomTree::OnTreeDoubleClick);
 }
 
 void RoomTree::LoadRoomTree(const QString& roomFile) {
@@ -91,6 +93,24 @@ void RoomTree::UpdateOnlineCounts(std::string_view payload) {
   for (std::size_t room = 0; room < m_rooms.size(); ++room) {
     if (m_roomItems[room]) m_roomItems[room]->setText(0, WithCount(m_rooms[room].name, counts.byRoom[room]));
   }
+}
+
+void RoomTree::OnTreeDoubleClick(const QTreeWidgetItem* item) {
+  const QVariant room = item->data(0, kRoomRole);
+  if (room.isValid()) m_chosen(room.toInt(), m_rooms.at(room.toInt()));
+}
+
+// The style draws the expand buttons, but no lines.
+void RoomTree::drawBranches(QPainter* painter, const QRect& area, const QModelIndex& index) const {
+  QPoint joint(area.right() - indentation() / 2, area.center().y());
+  if (index.parent().isValid()) {
+    painter->fillRect(QRect(joint, QPoint(area.right(), joint.y())), kLineColour);
+    painter->fillRect(QRect(QPoint(joint.x(), area.top()), joint), kLineColour);
+  }
+  for (QModelIndex level = index; level.isValid(); level = level.parent(), joint.rx() -= indentation()) {
+    if (HasNextSibling(level)) painter->fillRect(joint.x(), area.top(), 1, area.height(), kLineColour);
+  }
+  QTreeWidget::drawBranches(painter, area, index);
 }
 
 }  // namespace hall

@@ -24,9 +24,14 @@ class RoomTree : public QTreeWidget {
   // For a room that the tree shows.
   const QString& GroupNameOf(const RoomRecord& room) const { return m_groups.at(room.GroupNumber() - 1).name; }
 
+ protected:
+  void drawBranches(QPainter* painter, const QRect& area, const QModelIndex& index) const override;
+
  private:
+  void OnTreeDoubleClick(const QTreeWidgetItem* item);
   void AddRoom(QTreeWidgetItem* group, int room, const QIcon& missingProgram);
 
+  RoomChosen m_chosen;
   RoomFile m_rooms;
   TreeFile m_groups;
   QTreeWidgetItem* m_rootItem = nullptr;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFontSize = 12;
 constexpr int kPlateMargin = 2;
+constexpr QColor kPlateColour{0, 0, 0, 190};
 constexpr QRect kCaption{30, 140, 100, 30};
 constexpr QRect kOwnTableFrame{-20, -20, 200, 180};
 
@@ -37,7 +38,7 @@ QPixmap NamePlate(const std::string& name, int maxWidth, const QPainter& target)
   const QRect area(kPlateMargin, 0, std::min(metrics.horizontalAdvance(text), maxWidth), metrics.height());
   plate = QPixmap((area.size() + QSize(2 * kPlateMargin, 0)) * density);
   plate.setDevicePixelRatio(density);
-  plate.fill(QColor(0, 0, 0, 150));
+  plate.fill(kPlateColour);
   QPainter painter(&plate);
   painter.setFont(target.font());
   painter.setPen(target.pen());

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "hall/net/lobby_message.h"
+#include "hall/ui/hall_look.h"
 #include "platform/fonts.h"
 #include "platform/palette.h"
 
@@ -27,6 +28,8 @@ constexpr std::array<ColumnLook, UserRows::kColumnCount> kColumns{{
 }};
 
 constexpr int kRowHeight = 19;
+constexpr int kFontSize = 12;
+constexpr int kNarrowColumnFontSize = 11;  // Three digits just fit.
 
 QString CellText(const UserRecord& user, int column) {
   switch (column) {
@@ -79,21 +82,24 @@ int UserRows::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(m_slots.size());
 }
 
-int UserRows::columnCount(const QModelIndex& /*parent*/) const { return kColumnCount; }
+int UserRows::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
 QVariant UserRows::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
   if (role == Qt::SizeHintRole) return QSize(0, kRowHeight);
+  if (role == Qt::FontRole && index.column() >= kTable) return platform::TextFont(kNarrowColumnFontSize);
   return role == Qt::DisplayRole ? CellText(m_room.User(SlotAt(index.row())), index.column()) : QVariant();
 }
 
-QVariant UserRows::headerData(int column, Qt::Orientation /*orientation*/, int role) const {
-  return role == Qt::DisplayRole ? QString(kColumns.at(column).title) : QVariant();
+QVariant UserRows::headerData(int column, Qt::Orientation orientation, int role) const {
+  return role == Qt::DisplayRole && orientation == Qt::Horizontal ? QString(kColumns.at(column).title) : QVariant();
 }
 
 UserList::UserList(QWidget* parent, const RoomState& room) : QTreeView(parent), m_rows(room) {
   setObjectName("userList");
   setModel(&m_rows);
-  setFont(platform::TextFont(12));
+  setFont(platform::TextFont(kFontSize));
+  SetBackground(this, platform::kPaper);  // Shows beside the last title and between the scroll bars.
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   header()->setMinimumSectionSize(0);

@@ -41,10 +41,6 @@ class AbuseTest : public testing::TestWithParam<const char*> {
     int inputsSent = 0;
   };
 
-  void SetUp() override {
-    if (!QDir(BUILT_TREE).exists(GetParam())) GTEST_SKIP() << "not built";
-  }
-
   // A copy of the program's own folder. The launcher's is the whole tree, of which it needs only its skin.
   void MakeFreshCopy() {
     m_folder.reset();

@@ -9,7 +9,12 @@ namespace support {
 void MeasureRepaint(benchmark::State& state, QWidget& window) {
   window.show();
   QApplication::processEvents();
-  for ([[maybe_unused]] auto round : state) window.repaint();
+  const QList<QWidget*> children = window.findChildren<QWidget*>();
+  for ([[maybe_unused]] auto round : state) {
+    // Left to itself, the window would paint around its opaque children.
+    for (QWidget* child : children) child->update();
+    window.repaint();
+  }
   state.SetLabel("budget 4 ms");
 }
 

@@ -9,6 +9,8 @@ namespace {
 constexpr int kPairScore = 10;
 constexpr int kPairTime = 5;
 constexpr int kOverfullTime = 302;
+constexpr int kSpareHintScore = 10;
+constexpr int kSpareReshuffleScore = 20;
 constexpr int kTimeOutScore = 100;
 constexpr int kLuckyPeriod = 12;
 
@@ -83,6 +85,8 @@ TileGame::Outcome TileGame::EndStage() {
   m_nGameScore += StageBonus();
   return m_nStage >= kStageCount ? Outcome::AllCleared : Outcome::StageCleared;
 }
+
+int TileGame::StageBonus() const { return m_nTime + kSpareHintScore * m_nHints + kSpareReshuffleScore * m_nReshuffles; }
 
 bool TileGame::BonusDraw() {
   if (m_nTime % kLuckyPeriod != kLuckyPeriod - 1 || ShownBonus()) return false;

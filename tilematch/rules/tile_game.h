@@ -59,7 +59,7 @@ class TileGame {
   int Reshuffles() const { return m_nReshuffles; }
 
   // What clearing the stage now adds to the score.
-  int StageBonus() const { return m_nTime + 10 * m_nHints + 20 * m_nReshuffles; }
+  int StageBonus() const;
 
  private:
   bool AcceptsMoves() const { return !m_bStopped && !m_path; }

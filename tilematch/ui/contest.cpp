@@ -53,8 +53,9 @@ ContestAnswer ParseContestAnswer(std::string_view answer) {
     case '8':
       return {Kind::Notice, rest.section('^', 0, 0)};
     case '9':
-      if (const QString name = rest.section('\n', 0, 0).trimmed(); StaysInsideFolder(name))
+      if (const QString name = rest.section('\n', 0, 0).trimmed(); StaysInsideFolder(name)) {
         return {Kind::RoomFile, name};
+      }
       [[fallthrough]];
     default:
       return {Kind::Error, "网络连接错误!"};

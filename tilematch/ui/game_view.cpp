@@ -14,16 +14,6 @@
 namespace tilematch {
 namespace {
 
-// The easier games use only the first 21 or 28, so those differ the most.
-constexpr std::array<const char*, kKindCount> kFaceNames{
-    "peach",   "grapes",   "watermelon", "banana",   "orange",   "cherries", "lotus",     "sunflower", "bamboo",
-    "panda",   "goldfish", "butterfly",  "frog",     "owl",      "lantern",  "teapot",    "fan",       "moon",
-    "whale",   "mushroom", "aubergine",  "ladybird", "rabbit",   "tiger",    "pineapple", "umbrella",  "boat",
-    "penguin", "plum",     "maple",      "crab",     "tortoise", "pig",      "gourd",     "kite",      "vase"};
-constexpr std::array<const char*, kTileStyleCount> kBaseNames{"ivory", "jade", "porcelain", "bamboo", "rose", "lilac"};
-
-constexpr QSize kTileSize{46, 56};
-constexpr QPoint kFaceOffset{1, 5};
 constexpr QRect kStatusArea{0, 0, kViewSize.width(), 65};
 constexpr QRect kBarFrame{248, 40, 304, 20};
 constexpr QRect kFullBar{250, 42, TileGame::kFullTime, 16};
@@ -57,17 +47,10 @@ GameView::GameView(const TileGame& game, QWidget* parent)
     : QWidget(parent),
       m_game(game),
       m_title(platform::MakeBackdrop(kViewSize, Qt::black, LoadTitlePicture())),
-      m_selectionMark(platform::LoadSprite("tilematch/selection_mark")),
-      m_hintMark(platform::LoadSprite("tilematch/hint_mark")),
       m_statusFont(platform::TextFont(16)),
       m_numberFont(platform::BrushFont(30, QFont::ExtraBold)) {
   setFixedSize(kViewSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const auto from = [](const QString& folder) {
-    return [folder](const char* name) { return platform::LoadSprite(folder + name); };
-  };
-  std::ranges::transform(kFaceNames, m_faces.begin(), from("tilematch/faces/"));
-  std::ranges::transform(kBaseNames, m_bases.begin(), from("tilematch/bases/"));
 }
 
 QRect GameView::CellRect(Cell cell) const {
@@ -87,7 +70,7 @@ void GameView::RedrawTimeBar() { update(kFullBar); }
 
 void GameView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  platform::SmoothSpritesIfNeeded(painter);
   if (!m_game.IsPlaying()) return painter.drawPixmap(0, 0, m_title);
 
   painter.fillRect(event->rect(), Qt::black);
@@ -101,21 +84,15 @@ void GameView::paintEvent(QPaintEvent* event) {
 
 // In column order, each tile covers the sides of those left of it and above it.
 void GameView::DrawBoard(QPainter& painter, const QRect& area) {
+  if (!m_sprites) m_sprites.emplace();
   const TileGrid& grid = m_game.Board().Grid();
   for (const Cell cell : grid.Tiles()) {
     const QRect tile(CellRect(cell).topLeft(), kTileSize);
     if (!area.intersects(tile)) continue;
     const TileGame::Mark mark = m_game.MarkAt(cell);
-    DrawTile(painter, tile.topLeft(), grid[cell], mark);
+    m_sprites->DrawTile(painter, tile.topLeft(), grid[cell], m_game.Board().TileStyle(), mark);
     m_drawnMarks[cell.column][cell.row] = mark;
   }
-}
-
-void GameView::DrawTile(QPainter& painter, QPoint place, int kind, TileGame::Mark mark) const {
-  painter.drawPixmap(place, m_bases[m_game.Board().TileStyle() - 1]);
-  if (mark != TileGame::Mark::None)
-    painter.drawPixmap(place, mark == TileGame::Mark::Hint ? m_hintMark : m_selectionMark);
-  painter.drawPixmap(place + kFaceOffset, m_faces[kind - 1]);
 }
 
 void GameView::DrawStatus(QPainter& painter) const {

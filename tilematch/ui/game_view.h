@@ -3,8 +3,10 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "tilematch/rules/tile_game.h"
+#include "tilematch/ui/tile_sprites.h"
 
 namespace tilematch {
 
@@ -28,17 +30,13 @@ class GameView : public QWidget {
  private:
   void RedrawCell(Cell cell);
   void DrawBoard(QPainter& painter, const QRect& area);
-  void DrawTile(QPainter& painter, QPoint place, int kind, TileGame::Mark mark) const;
   void DrawStatus(QPainter& painter) const;
   void DrawTimeBar(QPainter& painter) const;
   void DrawPath(QPainter& painter, const TilePath& path) const;
 
   const TileGame& m_game;
   QPixmap m_title;
-  std::array<QPixmap, kKindCount> m_faces;
-  std::array<QPixmap, kTileStyleCount> m_bases;
-  QPixmap m_selectionMark;
-  QPixmap m_hintMark;
+  std::optional<TileSprites> m_sprites;  // Loaded for the first game, so that the title need not wait for them.
   QFont m_statusFont;
   QFont m_numberFont;
   std::array<std::array<TileGame::Mark, TileGrid::kRows>, TileGrid::kColumns> m_drawnMarks{};

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 #include <QTimer>
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "common/ui/score_file.h"
 #include "tilematch/rules/tile_game.h"
@@ -66,7 +66,7 @@ class CVobtrDlg : public QDialog {
   QTimer m_clock;
   QTimer m_pathTimer;
   QTimer m_bonusTimer;
-  std::deque<Handler> m_waitingForPath;
+  std::vector<Handler> m_waitingForPath;
 };
 
 }  // namespace tilematch

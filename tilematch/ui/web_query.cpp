@@ -17,8 +17,16 @@ constexpr std::size_t kLongestAnswer = 79;
 constexpr int kOk = 200;
 constexpr int kUnauthorized = 401;
 
-// Gives a query up, wherever it has got to. The player is told the same whatever the reason.
-class CWebQueryException : public std::exception {};
+// Gives a query up, wherever it has got to. The player is told the same whatever the code.
+struct CWebQueryException : std::exception {
+  enum Code { kNetworkFailure = 0, kBadUrlOrNoCredentials = 1, kBrokenRedirection = 2 };
+
+  explicit CWebQueryException(Code reason) : code(reason) {}
+
+  Code code;
+};
+
+[[noreturn]] void ThrowWebQueryException(CWebQueryException::Code code) { throw CWebQueryException(code); }
 
 struct Response {
   int status = 0;
@@ -38,8 +46,13 @@ std::string StripTags(const QByteArray& piece, bool& inTag) {
   return text;
 }
 
+QUrl HttpUrl(const QString& text, CWebQueryException::Code otherwise) {
+  QUrl url(text);
+  if (url.scheme() != "http" || url.host().isEmpty()) ThrowWebQueryException(otherwise);
+  return url;
+}
+
 QNetworkRequest RequestFor(const QUrl& url) {
-  if (url.scheme() != "http" || url.host().isEmpty()) throw CWebQueryException();
   QNetworkRequest request(url);
   request.setRawHeader("Accept", "text/*");
   request.setRawHeader("User-Agent", "vobtr");
@@ -52,19 +65,24 @@ QNetworkRequest RequestFor(const QUrl& url) {
 class Exchange : public QObject {
  public:
   Exchange(const QUrl& url, CredentialsPrompt prompt, std::chrono::milliseconds patience)
-      : m_reply(m_network.get(RequestFor(url))), m_prompt(std::move(prompt)) {
+      : m_prompt(std::move(prompt)) {
+    // Started first, because setting up a program's first request takes a noticeable part of the time.
+    m_deadline.setTimerType(Qt::PreciseTimer);
+    m_deadline.start(patience);
+    m_reply = m_network.get(RequestFor(url));
     connect(&m_network, &QNetworkAccessManager::authenticationRequired, this, &Exchange::OnChallenge);
     connect(m_reply, &QNetworkReply::readyRead, this, &Exchange::OnBody);
     connect(m_reply, &QNetworkReply::finished, &m_loop, &QEventLoop::quit);
     connect(&m_deadline, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-    m_deadline.start(patience);
   }
 
   Response Await() {
     m_loop.exec(QEventLoop::ExcludeUserInputEvents);
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!HasEnough() && !HasWholeBody()) throw CWebQueryException();
-    if (status == kUnauthorized && !m_credentialsSent) throw CWebQueryException();
+    if (!HasEnough() && !HasWholeBody()) ThrowWebQueryException(CWebQueryException::kNetworkFailure);
+    if (status == kUnauthorized && !m_credentialsSent) {
+      ThrowWebQueryException(CWebQueryException::kBadUrlOrNoCredentials);
+    }
     return {status, m_reply->rawHeader("Location"), m_text};
   }
 
@@ -94,7 +112,7 @@ class Exchange : public QObject {
   }
 
   QNetworkAccessManager m_network;
-  QNetworkReply* m_reply;  // Owned by m_network.
+  QNetworkReply* m_reply = nullptr;  // Owned by m_network.
   CredentialsPrompt m_prompt;
   QEventLoop m_loop;
   QTimer m_deadline;
@@ -108,10 +126,10 @@ class Exchange : public QObject {
 std::optional<std::string> WebQuery(const QString& url, const CredentialsPrompt& prompt,
                                     std::chrono::milliseconds patience) {
   try {
-    Response response = Exchange(url, prompt, patience).Await();
+    Response response = Exchange(HttpUrl(url, CWebQueryException::kBadUrlOrNoCredentials), prompt, patience).Await();
     if (response.IsRedirection()) {
-      response = Exchange(response.location, {}, patience).Await();
-      if (response.status != kOk) return std::nullopt;
+      response = Exchange(HttpUrl(response.location, CWebQueryException::kBrokenRedirection), {}, patience).Await();
+      if (response.status != kOk) ThrowWebQueryException(CWebQueryException::kBrokenRedirection);
     }
     return std::string(common::CutGbk(response.text, kLongestAnswer));
   } catch (const CWebQueryException&) {

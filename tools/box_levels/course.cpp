@@ -58,7 +58,9 @@ Brief BriefFor(int number, int attempt, common::Random& random) {
   const int boxes = stage.fewestBoxes + random.Below(stage.mostBoxes - stage.fewestBoxes + 1);
 
   // Some styles cannot be had at some difficulties, so after a few attempts quite another has its turn.
-  const int turn = number + attempt / 4 * 37;
+  constexpr int kAttemptsPerStyle = 4;
+  constexpr int kStylesSkipped = 37;
+  const int turn = number + attempt / kAttemptsPerStyle * kStylesSkipped;
   RoomStyle style{kPlans[turn % kPlans.size()], kSymmetries[turn % kSymmetries.size()],
                   kGoalLayouts[turn % kGoalLayouts.size()], PlotSize(number, boxes, random), boxes};
   if (style.symmetry != Symmetry::None) {

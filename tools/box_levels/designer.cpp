@@ -13,6 +13,17 @@ constexpr int kAlterations = 4000;    // Tried on that room.
 constexpr int kFirstSlack = 70;       // The merit that an alteration may lose at first; at the end it may lose none.
 constexpr int kTolerancePercent = 4;  // Of the difficulty.
 
+// What each of these adds to a draft's merit, or takes from it.
+constexpr int kSpellBonus = 8;
+constexpr int kIslandBonus = 20;
+constexpr int kMostIslandsCounted = 3;
+constexpr int kMissPenalty = 10;  // For each point of difficulty, push or square of floor off the brief.
+constexpr int kBoxOnGoalPenalty = 25;
+constexpr int kUnusedSquarePenalty = 8;
+constexpr int kWastedSquarePenalty = 40;
+constexpr int kEmptySquarePenalty = 8;
+constexpr int kCornerPenalty = 3;
+
 // A room with more positions than this is too open to be a puzzle, and slow to judge.
 std::size_t PositionLimit(const Brief& brief) { return 12'000 + 3 * brief.difficulty * brief.difficulty; }
 
@@ -89,13 +100,15 @@ class Designer {
     if (solution.idleBoxes) return std::nullopt;
 
     const int steps = static_cast<int>(solution.moves.size());
-    const int spare = 8 * (room.floor - solution.used).Count() + 40 * solution.Wasted(room).Count();
+    const int spare = kUnusedSquarePenalty * (room.floor - solution.used).Count() +
+                      kWastedSquarePenalty * solution.Wasted(room).Count();
     return Draft{puzzle, solution, promise(start) + Looks(room.floor) - spare - steps / 2};
   }
 
   int Looks(Squares floor) const {
     const int misfit = std::abs(floor.Count() - m_brief.floorSquares);
-    return 20 * std::min(Islands(floor), 3) - 10 * misfit - 3 * Raggedness(floor) - 8 * Emptiness(floor);
+    return kIslandBonus * std::min(Islands(floor), kMostIslandsCounted) - kMissPenalty * misfit -
+           kCornerPenalty * Raggedness(floor) - kEmptySquarePenalty * Emptiness(floor);
   }
 
   // Above all a start must be as hard as the brief says, and that through changes of box rather than long hauls.
@@ -103,7 +116,8 @@ class Designer {
     const Effort effort = position.effort;
     const int miss =
         std::abs(effort.Difficulty() - m_brief.difficulty) + std::max(0, m_brief.fewestPushes - effort.pushes);
-    return -10 * miss + 8 * effort.spells - 25 * (position.boxes & room.goals).Count();
+    return kSpellBonus * effort.spells - kMissPenalty * miss -
+           kBoxOnGoalPenalty * (position.boxes & room.goals).Count();
   }
 
   bool MeetsBrief(const Draft& draft) const {

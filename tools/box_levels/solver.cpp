@@ -97,7 +97,8 @@ Solver::Push Solver::BestPush(const Position& from, Squares boxInHand) const {
   Push best;
   int fewestSpells = INT_MAX;
   for (const Cell direction : kDirections) {
-    for (const Squares box : from.boxes& from.manArea.Moved(direction)) {
+    const Squares withinReach = from.boxes & from.manArea.Moved(direction);
+    for (const Squares box : withinReach) {
       const Squares to = box.Moved(direction) & (m_room.floor - from.boxes);
       const Position* result = to ? Find(from.boxes ^ box ^ to, box) : nullptr;
       if (!result || result->effort.pushes >= from.effort.pushes) continue;

@@ -55,8 +55,6 @@ constexpr Cell CellOf(Square square) { return {square % kStride - kMargin, squar
 // The same point as the other side sees it.
 constexpr Square Mirror(Square square) { return 254 - square; }
 
-constexpr bool SameRow(Square a, Square b) { return ((a ^ b) & 0xF0) == 0; }
-constexpr bool SameColumn(Square a, Square b) { return ((a ^ b) & 0x0F) == 0; }
 constexpr bool OnOwnHalf(Square square, Side side) { return ((square & 0x80) != 0) == (side == kRed); }
 
 // The step towards the opponent.

@@ -39,28 +39,30 @@ inline constexpr auto kZones = [] {
 constexpr bool InBoard(Square square) { return kZones[square] != Zone::Margin; }
 constexpr bool InPalace(Square square) { return kZones[square] == Zone::Palace; }
 
-// By distance from a king, plus kSquareCount: the squares whose contents can decide whether he is attacked.
-inline constexpr auto kBearsOnKing = [] {
-  std::array<bool, 2 * kSquareCount> bears{};
+// The ways in which a king can be attacked, as bits. Pawns come along his column or his row.
+inline constexpr int kAlongColumn = 1;
+inline constexpr int kAlongRow = 2;
+inline constexpr int kByKnight = 4;
+inline constexpr int kEveryWay = kAlongColumn | kAlongRow | kByKnight;
+
+// By distance from a king, plus kSquareCount: the ways that a square's contents can open or close.
+inline constexpr auto kWaysThrough = [] {
+  std::array<std::uint8_t, 2 * kSquareCount> ways{};
+  ways[kSquareCount] = kEveryWay;
   for (const int step : kKingSteps) {
-    for (int distance = 1; distance < kRows; ++distance) bears[kSquareCount + step * distance] = true;
+    for (int distance = 1; distance < kRows; ++distance) {
+      ways[kSquareCount + step * distance] |= step % kStride == 0 ? kAlongColumn : kAlongRow;
+    }
   }
   for (const KnightJumps& way : kKnightAttackSteps) {
-    for (const int offset : {way.leg, way.jumps[0], way.jumps[1]}) bears[kSquareCount + offset] = true;
+    for (const int offset : {way.leg, way.jumps[0], way.jumps[1]}) ways[kSquareCount + offset] |= kByKnight;
   }
-  return bears;
+  return ways;
 }();
 
-// False if the move cannot have changed whether the king, now on `king`, is attacked.
-constexpr bool BearsOnKing(Move move, Square king) {
-  return kBearsOnKing[kSquareCount + move.Source() - king] || kBearsOnKing[kSquareCount + move.Destination() - king];
-}
-
-// The first square after `from`, going by `step`, that holds a piece or lies in the margin.
-constexpr Square NextObstacle(const Board& board, Square from, int step) {
-  Square square = from + step;
-  while (board[square] == kNoPiece && InBoard(square)) square += step;
-  return square;
+// The only ways in which the move can have exposed the king who now stands on `king`.
+constexpr int WaysTouched(Move move, Square king) {
+  return kWaysThrough[kSquareCount + move.Source() - king] | kWaysThrough[kSquareCount + move.Destination() - king];
 }
 
 }  // namespace xiangqi

@@ -12,10 +12,7 @@ namespace {
 constexpr std::array<int, kPieceTypeCount> kVictimValues{50, 10, 10, 30, 40, 30, 20};
 constexpr std::array<int, kPieceTypeCount> kMoverValues{5, 1, 1, 1, 4, 4, 2};
 
-// Where a cannon's shot lands after passing over `screen`. The margin is empty, so a shot into it hits nothing.
-Square BehindScreen(const Board& board, Square screen, int step) {
-  return InBoard(screen) ? NextObstacle(board, screen, step) : screen;
-}
+using Listing = XqPosition::Listing;
 
 // Each of these calls `visit` with the squares that a piece on `source` reaches, whatever stands on them.
 
@@ -39,12 +36,19 @@ void VisitKnightJumps(const Board& board, Square source, auto visit) {
   }
 }
 
-void VisitLines(const Board& board, Square source, PieceType type, auto visit) {
-  for (const int step : kKingSteps) {
-    Square square = source + step;
-    for (; board[square] == kNoPiece && InBoard(square); square += step) visit(square);
-    visit(type == kCannon ? BehindScreen(board, square, step) : square);
-  }
+template <Listing listing>
+void VisitLines(const Board& board, const Occupancy& occupancy, Square source, auto visit) {
+  const bool cannon = TypeOf(board[source]) == kCannon;
+  const auto follow = [&](const Ray& ray) {
+    if constexpr (listing == Listing::AllMoves) {
+      for (Square square = source + ray.step; square != ray.first; square += ray.step) visit(square);
+    }
+    visit(cannon ? ray.second : ray.first);
+  };
+  follow(occupancy.Up(source));
+  follow(occupancy.Left(source));
+  follow(occupancy.Right(source));
+  follow(occupancy.Down(source));
 }
 
 void VisitPawnSteps(Square source, Side side, auto visit) {
@@ -54,13 +58,16 @@ void VisitPawnSteps(Square source, Side side, auto visit) {
   visit(source + 1);
 }
 
-// Calls `visit` with every pseudo-legal destination of the piece on `source`.
-void VisitDestinations(const Board& board, Square source, auto visit) {
+// Calls `visit` with the pseudo-legal destinations of the piece on `source`: all of them, or just the captures.
+template <Listing listing>
+void VisitDestinations(const Board& board, const Occupancy& occupancy, Square source, auto visit) {
   const Side side = SideOf(board[source]);
   const auto reach = [&](Square square) {
-    if (InBoard(square) && !BelongsTo(board[square], side)) visit(square);
+    const bool wanted = listing == Listing::Captures ? BelongsTo(board[square], Opponent(side))
+                                                     : InBoard(square) && !BelongsTo(board[square], side);
+    if (wanted) visit(square);
   };
-  switch (const PieceType type = TypeOf(board[source])) {
+  switch (TypeOf(board[source])) {
     case kKing:
       return VisitPalaceSteps(source, kKingSteps, reach);
     case kAdvisor:
@@ -71,7 +78,7 @@ void VisitDestinations(const Board& board, Square source, auto visit) {
       return VisitKnightJumps(board, source, reach);
     case kRook:
     case kCannon:
-      return VisitLines(board, source, type, reach);
+      return VisitLines<listing>(board, occupancy, source, reach);
     case kPawn:
       return VisitPawnSteps(source, side, reach);
   }
@@ -91,12 +98,9 @@ bool KnightAttacks(const Board& board, Square king, Side attacker) {
 }
 
 // Kings that face each other on an open line attack like rooks.
-bool LinePieceAttacks(const Board& board, Square king, Side attacker) {
-  return std::ranges::any_of(kKingSteps, [&](int step) {
-    const Square first = NextObstacle(board, king, step);
-    return board[first] == MakePiece(attacker, kRook) || board[first] == MakePiece(attacker, kKing) ||
-           board[BehindScreen(board, first, step)] == MakePiece(attacker, kCannon);
-  });
+inline bool LinePieceAttacks(const Board& board, const Ray& ray, Side attacker) {
+  return board[ray.first] == MakePiece(attacker, kRook) || board[ray.first] == MakePiece(attacker, kKing) ||
+         board[ray.second] == MakePiece(attacker, kCannon);
 }
 
 }  // namespace
@@ -104,31 +108,37 @@ bool LinePieceAttacks(const Board& board, Square king, Side attacker) {
 bool XqPosition::IsPseudoLegal(Move move) const {
   if (!BelongsTo(m_board[move.Source()], m_side)) return false;
   bool reached = false;
-  VisitDestinations(m_board, move.Source(), [&](Square destination) { reached |= destination == move.Destination(); });
+  VisitDestinations<Listing::AllMoves>(m_board, m_occupancy, move.Source(),
+                                       [&](Square destination) { reached |= destination == move.Destination(); });
   return reached;
 }
 
 void XqPosition::ListMoves(MoveList& moves, Listing listing) const {
   moves.Clear();
-  for (const Square source : kPoints) {
-    if (!BelongsTo(m_board[source], m_side)) continue;
+  m_occupancy.VisitPieces(m_side, [&](Square source) {
     if (listing == Listing::AllMoves) {
-      VisitDestinations(m_board, source, [&](Square destination) { moves.Add({source, destination}, 0); });
+      VisitDestinations<Listing::AllMoves>(m_board, m_occupancy, source, [&](Square destination) {
+        moves.Add({source, destination}, 0);
+      });
     } else {
-      VisitDestinations(m_board, source, [&](Square destination) {
-        const Piece victim = m_board[destination];
-        if (victim == kNoPiece) return;
-        moves.Add({source, destination}, kVictimValues[TypeOf(victim)] - kMoverValues[TypeOf(m_board[source])]);
+      VisitDestinations<Listing::Captures>(m_board, m_occupancy, source, [&](Square destination) {
+        moves.Add({source, destination},
+                  kVictimValues[TypeOf(m_board[destination])] - kMoverValues[TypeOf(m_board[source])]);
       });
     }
-  }
+  });
 }
 
-bool XqPosition::KingAttacked() const {
+bool XqPosition::KingAttacked() const { return KingAttackedIn(kEveryWay); }
+
+bool XqPosition::KingAttackedIn(int ways) const {
   const Square king = m_kings[m_side];
+  if (king == kNoSquare) return false;
   const Side attacker = Opponent(m_side);
-  return king != kNoSquare && (PawnAttacks(m_board, king, attacker) || KnightAttacks(m_board, king, attacker) ||
-                               LinePieceAttacks(m_board, king, attacker));
+  const auto attacks = [&](const Ray& ray) { return LinePieceAttacks(m_board, ray, attacker); };
+  return PawnAttacks(m_board, king, attacker) || (ways & kByKnight && KnightAttacks(m_board, king, attacker)) ||
+         (ways & kAlongColumn && (attacks(m_occupancy.Up(king)) || attacks(m_occupancy.Down(king)))) ||
+         (ways & kAlongRow && (attacks(m_occupancy.Left(king)) || attacks(m_occupancy.Right(king))));
 }
 
 }  // namespace xiangqi

@@ -29,89 +29,113 @@ void XqPosition::ResetToOpening() { SetUpFromBoard(OpeningBoard()); }
 void XqPosition::SetUpFromBoard(const Board& board) {
   XqPosition fresh;
   for (const Square square : kPoints) {
-    if (board[square] != kNoPiece) fresh.AddPiece(square, board[square]);
+    if (board[square] == kNoPiece) continue;
+    fresh.PutPiece(square, board[square]);
+    CountPiece(fresh.m_moves[0].totals, square, board[square], 1);
   }
   *this = fresh;
   RestartMoveList();
 }
 
 void XqPosition::RestartMoveList() {
-  m_moves[0] = {.givesCheck = KingAttacked()};
+  m_moves[0] = {.totals = LastEntry().totals, .givesCheck = KingAttacked()};
   m_moveCount = 1;
   m_ply = 0;
 }
 
-inline void XqPosition::AddPiece(Square square, Piece piece) {
+inline void XqPosition::PutPiece(Square square, Piece piece) {
   m_board[square] = piece;
-  m_sums[SideOf(piece)] += PieceSquareTables::Value(piece, square);
-  m_hash ^= m_codes->Of(piece, square);
+  m_occupancy.Toggle(square, SideOf(piece));
   if (TypeOf(piece) == kKing) m_kings[SideOf(piece)] = square;
 }
 
-inline Piece XqPosition::RemovePiece(Square square) {
-  const Piece piece = m_board[square];
+inline void XqPosition::LiftPiece(Square square, Piece piece) {
   m_board[square] = kNoPiece;
-  m_sums[SideOf(piece)] -= PieceSquareTables::Value(piece, square);
-  m_hash ^= m_codes->Of(piece, square);
+  m_occupancy.Toggle(square, SideOf(piece));
   if (TypeOf(piece) == kKing) m_kings[SideOf(piece)] = kNoSquare;
-  return piece;
 }
 
-inline void XqPosition::MovePiece(MoveEntry& entry) {
-  const Square destination = entry.move.Destination();
-  entry.captured = m_board[destination] == kNoPiece ? kNoPiece : RemovePiece(destination);
-  AddPiece(destination, RemovePiece(entry.move.Source()));
+// Returns what it captured.
+inline Piece XqPosition::MovePiece(Move move) {
+  const Piece piece = m_board[move.Source()];
+  const Piece captured = m_board[move.Destination()];
+  if (captured != kNoPiece) LiftPiece(move.Destination(), captured);
+  LiftPiece(move.Source(), piece);
+  PutPiece(move.Destination(), piece);
+  return captured;
 }
 
-inline void XqPosition::UnmovePiece(const MoveEntry& entry) {
-  const Square destination = entry.move.Destination();
-  AddPiece(entry.move.Source(), RemovePiece(destination));
-  if (entry.captured != kNoPiece) AddPiece(destination, entry.captured);
+inline void XqPosition::UnmovePiece(Move move, Piece captured) {
+  const Piece piece = m_board[move.Destination()];
+  LiftPiece(move.Destination(), piece);
+  PutPiece(move.Source(), piece);
+  if (captured != kNoPiece) PutPiece(move.Destination(), captured);
 }
 
-inline void XqPosition::SwitchSide() {
+// `sign` is 1 for a piece that arrives and -1 for one that leaves.
+inline void XqPosition::CountPiece(Totals& totals, Square square, Piece piece, int sign) const {
+  totals.sums[SideOf(piece)] += sign * PieceSquareTables::Value(piece, square);
+  totals.hash ^= m_codes->Of(piece, square);
+}
+
+// Records a move or a pass and switches sides. The caller counts the pieces that moved, and looks for a check.
+inline XqPosition::MoveEntry& XqPosition::AppendEntry(Move move, Piece captured) {
+  // Field by field: building a whole entry and copying it makes every move a good deal slower.
+  MoveEntry& entry = m_moves[m_moveCount];
+  entry.totals = LastEntry().totals;
+  entry.totals.hash ^= m_codes->side;
+  entry.move = move;
+  entry.captured = captured;
+  entry.givesCheck = false;
   m_side = Opponent(m_side);
-  m_hash ^= m_codes->side;
+  ++m_moveCount;
+  ++m_ply;
+  return entry;
+}
+
+inline void XqPosition::DropEntry() {
+  m_side = Opponent(m_side);
+  --m_moveCount;
+  --m_ply;
+}
+
+// Whether the move just made has put the side to move in check, given that it was not before. Most moves happen away
+// from the king, and need no look for attackers at all.
+inline bool XqPosition::Exposes(Move move) const {
+  const int ways = WaysTouched(move, m_kings[m_side]);
+  return ways != 0 && KingAttackedIn(ways);
 }
 
 bool XqPosition::PlayMove(Move move) {
   if (IsMoveListFull()) return false;
-  MoveEntry& entry = m_moves[m_moveCount];
-  entry.keyBefore = m_hash.key;
-  entry.move = move;
-  MovePiece(entry);
-  // Most moves happen away from both kings, and then the slow look for attackers can be spared.
-  if ((SideInCheck() || BearsOnKing(move, m_kings[m_side])) && KingAttacked()) {
-    UnmovePiece(entry);
+  const Piece piece = m_board[move.Source()];
+  const Piece captured = MovePiece(move);
+  if (SideInCheck() ? KingAttacked() : Exposes(move)) {
+    UnmovePiece(move, captured);
     return false;
   }
-  SwitchSide();
-  entry.givesCheck = BearsOnKing(move, m_kings[m_side]) && KingAttacked();
-  ++m_moveCount;
-  ++m_ply;
+
+  MoveEntry& entry = AppendEntry(move, captured);
+  CountPiece(entry.totals, move.Source(), piece, -1);
+  CountPiece(entry.totals, move.Destination(), piece, 1);
+  if (captured != kNoPiece) CountPiece(entry.totals, move.Destination(), captured, -1);
+  entry.givesCheck = Exposes(move);
   return true;
 }
 
 void XqPosition::TakeBackMove() {
   if (m_moveCount == 1) return;
-  --m_ply;
-  SwitchSide();
-  UnmovePiece(m_moves[--m_moveCount]);
+  UnmovePiece(LastEntry().move, LastEntry().captured);
+  DropEntry();
 }
 
 bool XqPosition::PassTurn() {
   if (IsMoveListFull()) return false;
-  m_moves[m_moveCount++] = {.keyBefore = m_hash.key};
-  ++m_ply;
-  SwitchSide();
+  AppendEntry(kNoMove, kNoPiece);
   return true;
 }
 
-void XqPosition::UndoPassTurn() {
-  --m_moveCount;
-  --m_ply;
-  SwitchSide();
-}
+void XqPosition::UndoPassTurn() { DropEntry(); }
 
 bool XqPosition::HasNoLegalMove() {
   MoveList moves;
@@ -129,7 +153,7 @@ int XqPosition::RepetitionKind(int times) const {
   bool ownMove = false;
   for (int i = m_moveCount - 1; m_moves[i].move != kNoMove && m_moves[i].captured == kNoPiece; --i) {
     if (!m_moves[i].givesCheck) kind &= ~(ownMove ? kOwnChecks : kOpponentChecks);
-    if (ownMove && m_moves[i].keyBefore == m_hash.key && --times == 0) return kind;
+    if (ownMove && m_moves[i - 1].totals.hash.key == Hash().key && --times == 0) return kind;
     ownMove = !ownMove;
   }
   return 0;
@@ -142,7 +166,7 @@ int XqPosition::RepetitionScore(int kind) const {
 }
 
 int XqPosition::StaticScore() const {
-  const int score = m_sums[m_side] - m_sums[Opponent(m_side)] + kTempo;
+  const int score = Sum(m_side) - Sum(Opponent(m_side)) + kTempo;
   // The hash table must be able to tell a draw by its score.
   return score == DrawScore() ? score - 1 : score;
 }

@@ -5,6 +5,7 @@
 #include "xiangqi/rules/board.h"
 #include "xiangqi/rules/hash_codes.h"
 #include "xiangqi/rules/move_list.h"
+#include "xiangqi/rules/occupancy.h"
 
 namespace xiangqi {
 
@@ -66,8 +67,8 @@ class XqPosition {
   int StaticScore() const;
 
   // With little material left, having to move may be the only thing wrong with a position.
-  bool NullMoveAllowed() const { return m_sums[m_side] > 200; }
-  bool NullMoveConfirmable() const { return m_sums[m_side] > 400; }
+  bool NullMoveAllowed() const { return Sum(m_side) > 200; }
+  bool NullMoveConfirmable() const { return Sum(m_side) > 400; }
 
   // Below 4,096; the same for all moves of one kind of piece to one square.
   int HistoryIndex(Move move) const {
@@ -78,12 +79,19 @@ class XqPosition {
   Side SideToMove() const { return m_side; }
   int Ply() const { return m_ply; }
   int MoveCount() const { return m_moveCount; }  // One more than the moves since the list was restarted.
-  int Sum(Side side) const { return m_sums[side]; }
-  HashCode Hash() const { return m_hash; }
+  int Sum(Side side) const { return LastEntry().totals.sums[side]; }
+  HashCode Hash() const { return LastEntry().totals.hash; }
 
  private:
+  // What is added up over all pieces.
+  struct Totals {
+    HashCode hash;
+    std::array<int, 2> sums{};
+  };
+
+  // A move and what came of it. The last entry describes the present position, so a take-back has nothing to recount.
   struct MoveEntry {
-    std::uint32_t keyBefore = 0;
+    Totals totals;
     Move move = kNoMove;  // Also for a pass, and in entry 0.
     Piece captured = kNoPiece;
     bool givesCheck = false;
@@ -92,20 +100,24 @@ class XqPosition {
   const MoveEntry& LastEntry() const { return m_moves[m_moveCount - 1]; }
   bool IsMoveListFull() const { return m_moveCount >= kMaxMoveCount || m_ply >= kMaxMoveCount; }
 
-  void AddPiece(Square square, Piece piece);
-  Piece RemovePiece(Square square);
-  void MovePiece(MoveEntry& entry);
-  void UnmovePiece(const MoveEntry& entry);
-  void SwitchSide();
+  bool KingAttackedIn(int ways) const;
+  bool Exposes(Move move) const;
+
+  void PutPiece(Square square, Piece piece);
+  void LiftPiece(Square square, Piece piece);
+  Piece MovePiece(Move move);
+  void UnmovePiece(Move move, Piece captured);
+  void CountPiece(Totals& totals, Square square, Piece piece, int sign) const;
+  MoveEntry& AppendEntry(Move move, Piece captured);
+  void DropEntry();
 
   const HashCodes* m_codes = &SharedHashCodes();
   Board m_board{};
+  Occupancy m_occupancy;
   Side m_side = kRed;
   int m_ply = 0;
   int m_moveCount = 1;
   std::array<MoveEntry, kMaxMoveCount> m_moves{};
-  HashCode m_hash;
-  std::array<int, 2> m_sums{};
   std::array<Square, 2> m_kings{kNoSquare, kNoSquare};
 };
 

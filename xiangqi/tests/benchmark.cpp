@@ -6,7 +6,6 @@
 #include <new>
 
 #include "xiangqi/tests/boards.h"
-#include "xiangqi/ui/board_view.h"
 #include "xiangqi/ui/chess_dialog.h"
 
 namespace {
@@ -83,8 +82,7 @@ BENCHMARK(ChessMoveAtLevel)->DenseRange(0, kLevels.size() - 1)->Iterations(5);
 void ChessRepaint(benchmark::State& state) {
   const support::ScratchFolder folder(DATA_FOLDER);
   CChessDlg dialog(common::Random(1));
-  dialog.show();
-  support::MeasureRepaint(state, *dialog.findChild<BoardView*>());
+  support::MeasureRepaint(state, dialog);
 }
 BENCHMARK(ChessRepaint);
 

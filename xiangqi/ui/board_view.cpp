@@ -40,6 +40,7 @@ BoardView::BoardView(const ChessGame& game, QWidget* parent)
         QString("xiangqi/%1_%2").arg(kSideNames[index / kPieceTypeCount], kTypeNames[index % kPieceTypeCount]));
   }
   m_pulse.callOnTimeout(this, &BoardView::OnTimer);
+  m_pulse.start(kPulseInterval);
 }
 
 Square BoardView::Turned(Square square) const { return m_game.IsComputerRed() ? Mirror(square) : square; }
@@ -64,12 +65,11 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 void BoardView::StartPulse() {
   m_selectionSmall = true;
-  m_pulse.start(kPulseInterval);
   update();
 }
 
 void BoardView::OnTimer() {
-  if (!m_game.Selection()) return m_pulse.stop();
+  if (!m_game.Selection()) return;
   m_selectionSmall = !m_selectionSmall;
   update(PieceRect(*m_game.Selection()));
 }

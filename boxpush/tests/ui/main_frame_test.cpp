@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QToolBar>
 
 #include "boxpush/ui/child_view.h"
@@ -103,6 +104,14 @@ TEST_F(MainFrameTest, UndoIsOfferedWhileThereIsAPushToTakeBack) {
   Press(Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_TRUE(m_board.HasBox({2, 1}));
+}
+
+TEST_F(MainFrameTest, TheAboutBoxOpensByTheLetterThatTheMenuShows) {
+  QMenu* menu = m_frame.menuBar()->actions().front()->menu();
+  menu->popup({});
+  m_dialogs.Expect("关于搬仓工", [](QDialog& dialog) { support::ClickButton(dialog, "确定"); });
+  QTest::keyClick(menu, Qt::Key_A);
+  EXPECT_TRUE(m_dialogs.IsFinished());
 }
 
 TEST_F(MainFrameTest, TheSoundSettingIsKeptOnlyInAFileThatExists) {

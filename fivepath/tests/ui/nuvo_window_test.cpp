@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "fivepath/tests/layouts.h"
+#include "fivepath/ui/board_geometry.h"
 #include "fivepath/ui/board_view.h"
 #include "tests/support/window_test.h"
 

@@ -70,6 +70,15 @@ TEST_F(LoginTest, SaysWhyItCannotConnect) {
   AwaitEnd();
 }
 
+TEST_F(LoginTest, EnterLogsInOnlyFromTheLoginItself) {
+  OpenHall();
+  Find<QComboBox>().setEditText("lan");
+  QTest::keyClick(&*m_hall, Qt::Key_Return);
+  EXPECT_EQ(Find<QLabel>("status").text(), "");
+  QTest::keyClick(&Login(), Qt::Key_Return);
+  AwaitStatus("正在验证身份...");
+}
+
 TEST_F(LoginTest, AWrongVersionHandsOverToTheUpdaterIfThereIsOne) {
   PutArgumentWriter("DownLoad/DownLoad");
   for (const QString argument : {"0", "a b; $(c)"}) {

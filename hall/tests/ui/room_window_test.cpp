@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,6 +161,18 @@ TEST_F(RoomWindowTest, TheUserMenuKeepsToItsUser) {
   Tell("\0237\0\0229,0,bob\1\0"s);
   support::TriggerAction(*menu, "踢出");
   Tell("");  // Bob has Ann's slot, but is not kicked in her place.
+}
+
+TEST_F(RoomWindowTest, TheUserListTakesKeysAlsoWhenItHasBeenEmptied) {
+  EnterWithAnn();
+  auto& list = Find<QTreeView>("userList");
+  const QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  Tell("\0229,0,bob\1\0\f9,3,0\0\0237\0"s);
+  m_server.Send("\023255\0"s);
+  m_server.Expect("\x20\0"s);
+  QTest::keyClick(&list, Qt::Key_A);
+  QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Rows(), "");
 }
 
 TEST_F(RoomWindowTest, TheGridShowsWhoSitsWhereAndScrollsByRows) {

@@ -15,10 +15,10 @@ std::optional<int> BitReader::Number(int size) {
 }
 
 std::optional<int> BitReader::NextMarker() {
-  while (m_file.Rest().size() >= 2 && m_file.Rest()[0] == 0xFF) {
+  while (m_file.Rest().size() >= 2 && m_file.Rest()[0] == kMarkerPrefix) {
     const int code = m_file.Rest()[1];
     if (code == 0) break;
-    if (code != 0xFF) return code;
+    if (code != kMarkerPrefix) return code;
     m_file.Byte();  // A fill byte.
   }
   return std::nullopt;
@@ -32,7 +32,7 @@ void BitReader::SkipMarker() {
 bool BitReader::LoadByte() {
   if (NextMarker() || m_file.AtEnd()) return false;
   m_byte = m_file.Byte();
-  if (m_byte == 0xFF) m_file.Byte();  // The zero that tells it from a marker.
+  if (m_byte == kMarkerPrefix) m_file.Byte();  // The zero that tells it from a marker.
   m_bitsLeft = 8;
   return true;
 }

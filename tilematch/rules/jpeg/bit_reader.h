@@ -6,6 +6,9 @@
 
 namespace tilematch {
 
+// Every marker is this byte and a code.
+inline constexpr int kMarkerPrefix = 0xFF;
+
 // The bits of a scan, most significant first. They run out at a marker, which stays unread, or at the end of the file.
 class BitReader {
  public:

@@ -35,10 +35,15 @@ HalfLine OddHalf(const Line& in) {
 }
 
 Line TransformLine(const Line& in, int shift) {
-  const HalfLine even = EvenHalf(in);
-  const HalfLine odd = OddHalf(in);
   const int rounding = 1 << (shift - 1);
   Line out;
+  // Most lines of a smooth picture are flat.
+  if ((in[1] | in[2] | in[3] | in[4] | in[5] | in[6] | in[7]) == 0) {
+    out.fill((in[0] * kOne + rounding) >> shift);
+    return out;
+  }
+  const HalfLine even = EvenHalf(in);
+  const HalfLine odd = OddHalf(in);
   for (std::size_t i = 0; i < even.size(); ++i) {
     out[i] = (even[i] + odd[i] + rounding) >> shift;
     out[kBlockSide - 1 - i] = (even[i] - odd[i] + rounding) >> shift;
@@ -53,11 +58,7 @@ Samples InverseTransform(const Coefficients& coefficients) {
   for (int x = 0; x < kBlockSide; ++x) {
     Line column;
     for (int y = 0; y < kBlockSide; ++y) column[y] = coefficients[y * kBlockSide + x];
-    if (std::all_of(column.begin() + 1, column.end(), [](std::int64_t value) { return value == 0; })) {
-      column.fill(column[0] * (kOne >> kColumnShift));
-    } else {
-      column = TransformLine(column, kColumnShift);
-    }
+    column = TransformLine(column, kColumnShift);
     for (int y = 0; y < kBlockSide; ++y) rows[y][x] = column[y];
   }
 
@@ -65,7 +66,7 @@ Samples InverseTransform(const Coefficients& coefficients) {
   auto sample = samples.begin();
   for (const Line& row : rows) {
     for (const std::int64_t value : TransformLine(row, kRowShift)) {
-      *sample++ = static_cast<std::uint8_t>(std::clamp<std::int64_t>(value + 128, 0, 255));
+      *sample++ = static_cast<std::uint8_t>(std::clamp<std::int64_t>(value + kMiddleSample, 0, 255));
     }
   }
   return samples;

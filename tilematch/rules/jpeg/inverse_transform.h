@@ -7,6 +7,7 @@ namespace tilematch {
 
 inline constexpr int kBlockSide = 8;
 inline constexpr int kBlockSize = kBlockSide * kBlockSide;
+inline constexpr int kMiddleSample = 128;
 
 // Both row by row.
 using Coefficients = std::array<int, kBlockSize>;

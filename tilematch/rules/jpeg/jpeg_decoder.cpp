@@ -17,6 +17,7 @@ constexpr int kStartOfScan = 0xDA;
 constexpr int kQuantTables = 0xDB;
 constexpr int kRestartInterval = 0xDD;
 
+constexpr int kSampleBits = 8;
 constexpr int kMostComponents = 5;
 constexpr int kMostScanComponents = 4;
 constexpr int kLargestIdentifier = 5;
@@ -33,15 +34,16 @@ constexpr std::array<int, kBlockSize> kZigZag{0,  1,  8,  16, 9,  2,  3,  10, 17
 bool IsRestart(int marker) { return marker >= kFirstRestart && marker <= kLastRestart; }
 
 std::optional<int> ReadMarker(ByteReader& file) {
-  if (file.Byte() != 0xFF) return std::nullopt;
+  if (file.Byte() != kMarkerPrefix) return std::nullopt;
   int marker = file.Byte();
-  while (marker == 0xFF) marker = file.Byte();
+  while (marker == kMarkerPrefix) marker = file.Byte();
   return marker;
 }
 
+// The factors of JFIF, in 16.16 fixed point.
 std::uint32_t ToRgb(int luma, int blueChroma, int redChroma) {
-  const int cb = blueChroma - 128;
-  const int cr = redChroma - 128;
+  const int cb = blueChroma - kMiddleSample;
+  const int cr = redChroma - kMiddleSample;
   const std::uint32_t red = std::clamp(luma + (91881 * cr >> 16), 0, 255);
   const std::uint32_t green = std::clamp(((luma << 16) - 46801 * cr - 22553 * cb) >> 16, 0, 255);
   const std::uint32_t blue = std::clamp(luma + (116129 * cb >> 16), 0, 255);
@@ -53,7 +55,7 @@ std::uint32_t ToRgb(int luma, int blueChroma, int redChroma) {
 bool CJpegDecoder::Load(std::span<const std::uint8_t> bytes) {
   *this = {};
   ByteReader file(bytes);
-  if (file.Byte() != 0xFF || file.Byte() != kStartOfImage) return false;
+  if (file.Byte() != kMarkerPrefix || file.Byte() != kStartOfImage) return false;
   while (const auto marker = ReadMarker(file)) {
     if (marker == kEndOfImage) {
       m_loaded = m_scanned;
@@ -120,7 +122,7 @@ bool CJpegDecoder::ReadRestartInterval(ByteReader& file) { return file.Segment()
 
 bool CJpegDecoder::ReadFrame(ByteReader& file) {
   file.Word();  // The length follows from the number of components.
-  if (!m_components.empty() || file.Byte() != 8) return false;
+  if (!m_components.empty() || file.Byte() != kSampleBits) return false;
   m_info.height = file.Word();
   m_info.width = file.Word();
   m_info.componentCount = file.Byte();
@@ -150,7 +152,7 @@ bool CJpegDecoder::MakePlanes() {
   for (Component& component : m_components) {
     if (m_mcuWidth % (component.blocksAcross * kBlockSide) != 0) return false;
     if (m_mcuHeight % (component.blocksDown * kBlockSide) != 0) return false;
-    component.plane.assign(pixels, 128);  // What a short scan leaves out is grey.
+    component.plane.assign(pixels, kMiddleSample);  // What a short scan leaves out is grey.
   }
   return true;
 }
@@ -226,12 +228,10 @@ void CJpegDecoder::PlaceBlock(Component& component, int mcu, int block, const Sa
   const int top = mcu / m_mcusAcross * m_mcuHeight + block / component.blocksAcross * height;
   const int repeats = width / kBlockSide;
   for (int y = 0; y < height; ++y) {
-    const auto source = std::span(samples).subspan(y * kBlockSide / height * kBlockSide, kBlockSide);
-    auto target = component.plane.begin() + (top + y) * m_info.paddedWidth + left;
-    if (repeats == 1) {
-      std::ranges::copy(source, target);
-    } else {
-      for (const std::uint8_t sample : source) target = std::fill_n(target, repeats, sample);
+    const std::uint8_t* source = &samples[y * kBlockSide / height * kBlockSide];
+    std::uint8_t* target = &component.plane[(top + y) * m_info.paddedWidth + left];
+    for (int copy = 0; copy < repeats; ++copy) {
+      for (int x = 0; x < kBlockSide; ++x) target[x * repeats + copy] = source[x];
     }
   }
 }
