@@ -1,12 +1,14 @@
 #include "gomoku/rules/candidate_map.h"
 
+#include <bit>
+
 #include "gomoku/rules/line_table.h"
 
 namespace gomoku {
 namespace {
 
 // Slides the window over a whole line at once: each bit stands for the window that begins there.
-inline std::uint32_t MarksOfLine(std::uint32_t own, std::uint32_t empty, int need) {
+inline std::uint32_t MarksOfLine(std::uint32_t own, std::uint32_t empty, Need need) {
   std::uint32_t valid = ~0U;
   std::uint32_t oneOrMore = 0;
   std::uint32_t twoOrMore = 0;
@@ -18,7 +20,7 @@ inline std::uint32_t MarksOfLine(std::uint32_t own, std::uint32_t empty, int nee
     twoOrMore |= oneOrMore & own >> position;
     oneOrMore |= own >> position;
   }
-  const std::uint32_t windows = valid & (need == 2 ? twoOrMore : threeOrMore);
+  const std::uint32_t windows = valid & (need == Need::ForThree ? twoOrMore : threeOrMore);
   return empty & (windows | windows << 1 | windows << 2 | windows << 3 | windows << 4);
 }
 
@@ -35,7 +37,7 @@ inline void CandidateMap::MarkLine(const Board& board, Cell cell, Direction dire
   known = static_cast<std::uint16_t>(marks);
 }
 
-CandidateMap::CandidateMap(const Board& board, Side side, int need) : m_side(side), m_need(need) {
+CandidateMap::CandidateMap(const Board& board, Side side, Need need) : m_side(side), m_need(need) {
   for (const LineRecord& line : kLineTable) MarkLine(board, line.first, line.direction);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "gomoku/rules/board.h"
@@ -31,11 +30,14 @@ class CellList {
   int m_count = 0;
 };
 
-// The empty cells that lie in a window with at least `need` (2 or 3) stones of one side: the only ones at which a
-// search has to look. It is small, so a search copies it rather than undoing its changes.
+// How many of a side's stones a window must hold at least.
+enum class Need { ForThree = 2, ForFour = 3 };
+
+// The empty cells that lie in a window with enough stones of one side: the only ones at which a search has to look.
+// It is small, so a search copies it rather than undoing its changes.
 class CandidateMap {
  public:
-  CandidateMap(const Board& board, Side side, int need);
+  CandidateMap(const Board& board, Side side, Need need);
 
   // Call this for every cell that has changed.
   void MarkLinesThrough(const Board& board, Cell cell);
@@ -47,7 +49,7 @@ class CandidateMap {
   void MarkLine(const Board& board, Cell cell, Direction direction);
 
   Side m_side;
-  int m_need;
+  Need m_need;
   // The same marks twice: by line, to see what has changed, and by column, to list them.
   std::array<std::array<std::uint16_t, kLinesPerDirection>, 4> m_lines{};
   std::array<std::array<std::uint16_t, kBoardSize>, 4> m_columns{};

@@ -43,6 +43,8 @@ bool IsDoubleFour(const Sight& sight) {
   return shapes;
 }
 
+constexpr std::size_t kSightCount = 59'049;  // Ten cells, each own, empty or neither.
+
 // The ten bits around the middle of a sight, read as digits of a number to base three.
 constexpr auto kBaseThree = [] {
   std::array<std::uint16_t, Sight::kAllBits + 1> numbers{};
@@ -54,10 +56,10 @@ constexpr auto kBaseThree = [] {
   return numbers;
 }();
 
-// The searches ask about millions of sights, but there are only 3^10 different ones, so each is worked out once.
+// The searches ask about millions of sights, but there are few different ones, so each is worked out once.
 // Filling the table on demand keeps it out of the program's start.
 inline const LineShapes& RememberedShapes(const Sight& sight) {
-  constinit thread_local std::array<std::optional<LineShapes>, 59'049> table;
+  constinit thread_local std::array<std::optional<LineShapes>, kSightCount> table;
   std::optional<LineShapes>& entry = table[kBaseThree[sight.own] + 2 * kBaseThree[sight.empty]];
   if (!entry) [[unlikely]]
     entry = WorkOutShapes(sight.WithStone());

@@ -9,6 +9,7 @@ namespace gomoku {
 namespace {
 
 constexpr int kMaxDepth = 40;
+constexpr std::uint64_t kBudgetsOfLongSearch = 4;
 
 // Only a cell in a window with three stones can make a four, so looking at those is looking at the whole board.
 class FourChain {
@@ -16,7 +17,7 @@ class FourChain {
   FourChain(Board& board, Attacker attacker, std::uint64_t nodeLimit)
       : m_board(board), m_attacker(attacker), m_nodeLimit(nodeLimit) {}
 
-  std::optional<Cell> Root() { return FindWin(CandidateMap(m_board, m_attacker.side, 3), 0); }
+  std::optional<Cell> Root() { return FindWin(CandidateMap(m_board, m_attacker.side, Need::ForFour), 0); }
 
  private:
   std::optional<Cell> FindWin(const CandidateMap& map, int depth) {
@@ -29,6 +30,7 @@ class FourChain {
     return std::nullopt;
   }
 
+  // White's first move must be a single four: the levels have looked for anything better before they search.
   bool EndsChain(PatternCode code, int depth) const {
     if (m_attacker.IsBlack()) return code.LiveFours() == 1;
     return depth > 0 && (code.LiveFours() > 0 || code.Fours() > 1);
@@ -54,11 +56,11 @@ class FourChain {
 }  // namespace
 
 std::optional<Cell> FourChainRootBlack(Board& board, Side side, std::uint32_t nodeBudget) {
-  return FourChain(board, {side, Colour::Black}, std::uint64_t{4} * nodeBudget).Root();
+  return FourChain(board, {side, Colour::Black}, kBudgetsOfLongSearch * nodeBudget).Root();
 }
 
 std::optional<Cell> FourChainRootWhite(Board& board, Side side, std::uint32_t nodeBudget) {
-  return FourChain(board, {side, Colour::White}, std::uint64_t{4} * nodeBudget).Root();
+  return FourChain(board, {side, Colour::White}, kBudgetsOfLongSearch * nodeBudget).Root();
 }
 
 std::optional<Cell> FourChainRootBlackFull(Board& board, Side side, std::uint32_t nodeBudget) {

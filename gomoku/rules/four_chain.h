@@ -12,7 +12,7 @@ namespace gomoku {
 std::optional<Cell> FourChainRootBlack(Board& board, Side side, std::uint32_t nodeBudget);
 std::optional<Cell> FourChainRootWhite(Board& board, Side side, std::uint32_t nodeBudget);
 
-// These answer for every cell of the board within a single `nodeBudget`.
+// The same searches within a single `nodeBudget`.
 std::optional<Cell> FourChainRootBlackFull(Board& board, Side side, std::uint32_t nodeBudget);
 std::optional<Cell> FourChainRootWhiteFull(Board& board, Side side, std::uint32_t nodeBudget);
 

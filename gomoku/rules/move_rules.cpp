@@ -101,7 +101,7 @@ int Danger(const Survey& survey, Cell cell) {
   const PatternCode code = survey.humanMap[cell];
   const bool black = survey.colour == Colour::Black;
   if (code.Fours() > 0) return code.Only(black ? Shape::LiveTwo : Shape::Two, Shape::Four);
-  return code.Only(Shape::LiveThree, Shape::LiveThree) * (black ? 8 : 1);
+  return code.LiveThrees() * PatternCode::Weight(black ? Shape::Four : Shape::LiveThree);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class PatternCode {
   constexpr int Only(Shape weakest, Shape strongest) const {
     return static_cast<int>(m_bits & ((8U << Shift(strongest)) - (1U << Shift(weakest))));
   }
+  static constexpr int Weight(Shape shape) { return 1 << Shift(shape); }  // What one such shape adds to a strength.
   constexpr bool HasAtLeast(Shape shape) const { return m_bits >> Shift(shape) != 0; }
 
   constexpr std::uint32_t Bits() const { return m_bits; }

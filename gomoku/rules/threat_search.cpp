@@ -28,7 +28,8 @@ class ThreatSearch {
 
   std::optional<Cell> Root(int startDepth) {
     m_rootDepth = startDepth * m_reach.step;
-    return FindWin({{m_board, m_attacker.side, 2}, {m_board, m_attacker.Defender(), 3}}, m_rootDepth);
+    return FindWin({{m_board, m_attacker.side, Need::ForThree}, {m_board, m_attacker.Defender(), Need::ForFour}},
+                   m_rootDepth);
   }
 
  private:

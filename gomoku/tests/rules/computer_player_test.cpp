@@ -105,5 +105,32 @@ TEST(ComputerPlayer, TheHighestLevelGuardsItselfAndBeatsTheAmateursWithBothColou
   EXPECT_GT(guardedMoves, 0);
 }
 
+// A checksum of every move of a level's seeded games against itself, from two stones that lie differently each time.
+std::uint32_t PlayingStyle(Level level) {
+  constexpr std::uint32_t kSmallBudget = 50;
+  std::uint32_t checksum = 0;
+  for (int seed = 0; seed < 12; ++seed) {
+    common::Random random(seed);
+    WZ game = GameOf({kCentre, kCentre + Cell{1 + seed % 3, seed / 3}});
+    PlayOut(game, IsProfessional(level), [&]() -> std::optional<Cell> {
+      const std::optional<Choice> choice = ComputerPlayer(level, kSmallBudget, random).ChooseMove(game);
+      if (!choice) return std::nullopt;
+      checksum = 31 * checksum + IndexOf(choice->cell);
+      return choice->cell;
+    });
+  }
+  return checksum;
+}
+
+// The shortcuts that make the classifiers and searches fast must not change a move. Whoever changes a level's play on
+// purpose puts the new checksum here.
+TEST(ComputerPlayer, EveryLevelKeepsItsWayOfPlaying) {
+  const std::pair<Level, std::uint32_t> cases[] = {
+      {AmateurLow, 2550549215U}, {AmateurMid, 1650983241U}, {AmateurHigh, 2096240254U},
+      {ProLow, 1498567996U},     {ProMid, 175684453U},      {ProHigh, 2795488731U},
+  };
+  for (const auto& [level, checksum] : cases) EXPECT_EQ(PlayingStyle(level), checksum);
+}
+
 }  // namespace
 }  // namespace gomoku

@@ -124,7 +124,7 @@ TEST(ThreatLine, IsARowOfThreatsThatAddUpToAThree) {
 TEST(CandidateMap, FollowsTheBoardStoneByStone) {
   common::Random random(1);
   Board board;
-  std::array maps{CandidateMap(board, kX, 2), CandidateMap(board, kX, 3)};
+  std::array maps{CandidateMap(board, kX, Need::ForThree), CandidateMap(board, kX, Need::ForFour)};
   for (int stones = 0; stones < 150; ++stones) {
     const Cell changed = CellOf(random.Below(kCellCount));
     board.IsEmpty(changed) ? board.Place(changed, stones % 3 ? kX : kO) : board.Remove(changed, board.At(changed));
