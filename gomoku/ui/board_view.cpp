@@ -62,7 +62,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 }
 
 void BoardView::RenderBoard(QPainter& painter, const QRect& area) const {
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, m_background);
   for (const Cell cell : kAllCells) {
     if (!m_game.board.IsEmpty(cell) && area.intersects(kViewGrid.Around(cell, kShadowRadius))) {

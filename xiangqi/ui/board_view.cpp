@@ -81,8 +81,9 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void BoardView::DrawBoard(QPainter& painter) const {
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, m_background);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);  // The selected piece shrinks.
   for (const Square square : kPoints) {
     const Piece piece = m_game.Position().Squares()[square];
     if (piece == kNoPiece) continue;
