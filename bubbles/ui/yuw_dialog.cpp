@@ -1,7 +1,5 @@
 #include "bubbles/ui/yuw_dialog.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -10,7 +8,6 @@
 
 #include "platform/audio.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 
 namespace bubbles {
 namespace {
@@ -39,12 +36,7 @@ constexpr std::array<Sound, 6> kSounds{{
 
 void PlaySoundOf(Event event) {
   for (const Sound& sound : kSounds) {
-    if (sound.event != event) continue;
-    if (QFile::exists(platform::ResolvePath(sound.file))) {
-      platform::PlayWave(sound.file);
-    } else {
-      QApplication::beep();
-    }
+    if (sound.event == event) platform::PlayWaveOrBeep(sound.file);
   }
 }
 
