@@ -42,7 +42,7 @@ Bytes::iterator FirstMarker(Bytes& file, std::uint8_t marker) {
   return std::search(file.begin(), file.end(), bytes.begin(), bytes.end());
 }
 
-// A sound file, overwritten from `offset` bytes behind the first such marker.
+// The sample with restarts, overwritten from `offset` bytes behind the first such marker.
 Bytes Patched(std::uint8_t marker, int offset, const Bytes& patch) {
   Bytes file = Sample("420_restarts.jpg");
   std::ranges::copy(patch, FirstMarker(file, marker) + 2 + offset);
