@@ -34,12 +34,6 @@ constexpr std::array<Sound, 6> kSounds{{
     {Event::GameOver, "lose.wav"},
 }};
 
-void PlaySoundOf(Event event) {
-  for (const Sound& sound : kSounds) {
-    if (sound.event == event) platform::PlayWaveOrBeep(sound.file);
-  }
-}
-
 }  // namespace
 
 CYuwDlg::CYuwDlg(const common::Random& random)
@@ -115,7 +109,9 @@ void CYuwDlg::OnClockTick() {
 void CYuwDlg::Present(Event event) {
   if (event == Event::None) return;
   update();
-  PlaySoundOf(event);
+  for (const Sound& sound : kSounds) {
+    if (sound.event == event) platform::PlayWaveOrBeep(sound.file);
+  }
 
   if (event == Event::Shot) m_flightTimer.start(kFlightInterval);
   if (!m_game.Field().IsFlying()) m_flightTimer.stop();
