@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
@@ -123,6 +124,12 @@ std::chrono::milliseconds PlayWave(const QString& path) {
   const auto length = std::make_shared<std::chrono::milliseconds>();
   AfterFirstWindow(qApp, [length, file = ResolvePath(path)] { *length = Mixer::Instance().PlayEffect(file); });
   return *length;
+}
+
+std::chrono::milliseconds PlayWaveOrBeep(const QString& path) {
+  if (QFile::exists(ResolvePath(path))) return PlayWave(path);
+  QApplication::beep();
+  return 0ms;
 }
 
 bool PlayMidi(const QString& path, QObject* owner, std::function<void()> finished) {

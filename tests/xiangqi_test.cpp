@@ -26,7 +26,7 @@ void ClickPoints(const support::Window& window, const QString& points) {
 QString MarkedPoint(const support::Window& window) {
   const QImage screen = window.Screenshot();
   for (int i = 0; i < 90; ++i) {
-    const QString point = QChar('a' + i % 9) + QString::number(i / 9);
+    QString point = QChar('a' + i % 9) + QString::number(i / 9);
     if (screen.pixelColor(Centre(screen.height(), point) + QPoint(21, 21)) == Qt::magenta) return point;
   }
   return {};

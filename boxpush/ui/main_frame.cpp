@@ -40,7 +40,7 @@ CMainFrame::CMainFrame(CBoxBoard& board)
   connect(m_view, &CChildView::LevelStarted, this, &CMainFrame::OnLevelStarted);
   connect(m_view, &CChildView::BoardChanged, this, &CMainFrame::ShowProgress);
   connect(m_view, &CChildView::SolvedByKey, this, [this] {
-    if (m_music.IsOn()) platform::PlayWave("win.wav");
+    if (m_music.IsOn()) platform::PlayWaveOrBeep("win.wav");
   });
   auto* clockTimer = new QTimer(this);
   connect(clockTimer, &QTimer::timeout, this, &CMainFrame::OnClockTick);

@@ -4,20 +4,14 @@
 #include <vector>
 
 #include "common/rules/cell.h"
+#include "common/rules/point.h"
 
 // The shape of the field. Columns and rows count from 0. Every second row is shifted half a bubble to the right, which
 // leaves it one cell shorter.
 namespace bubbles {
 
 using common::Cell;
-
-// In pixels of the window.
-struct Point {
-  int x = 0;
-  int y = 0;
-
-  bool operator==(const Point&) const = default;
-};
+using common::Point;
 
 inline constexpr int kBubbleSize = 41;
 inline constexpr int kRowHeight = 35;

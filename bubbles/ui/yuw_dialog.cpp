@@ -1,7 +1,5 @@
 #include "bubbles/ui/yuw_dialog.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -10,7 +8,6 @@
 
 #include "platform/audio.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 
 namespace bubbles {
 namespace {
@@ -36,17 +33,6 @@ constexpr std::array<Sound, 6> kSounds{{
     {Event::LevelWon, "win.wav"},
     {Event::GameOver, "lose.wav"},
 }};
-
-void PlaySoundOf(Event event) {
-  for (const Sound& sound : kSounds) {
-    if (sound.event != event) continue;
-    if (QFile::exists(platform::ResolvePath(sound.file))) {
-      platform::PlayWave(sound.file);
-    } else {
-      QApplication::beep();
-    }
-  }
-}
 
 }  // namespace
 
@@ -123,7 +109,9 @@ void CYuwDlg::OnClockTick() {
 void CYuwDlg::Present(Event event) {
   if (event == Event::None) return;
   update();
-  PlaySoundOf(event);
+  for (const Sound& sound : kSounds) {
+    if (sound.event == event) platform::PlayWaveOrBeep(sound.file);
+  }
 
   if (event == Event::Shot) m_flightTimer.start(kFlightInterval);
   if (!m_game.Field().IsFlying()) m_flightTimer.stop();

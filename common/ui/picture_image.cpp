@@ -10,10 +10,4 @@ QImage ToImage(const Picture& picture) {
   return image;
 }
 
-Picture ToPicture(const QImage& image) {
-  const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-  const auto* pixels = reinterpret_cast<const QRgb*>(opaque.constBits());
-  return {opaque.width(), opaque.height(), {pixels, pixels + qsizetype{opaque.width()} * opaque.height()}};
-}
-
 }  // namespace common

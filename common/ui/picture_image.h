@@ -6,8 +6,7 @@
 
 namespace common {
 
-// Between the pictures of our own codecs and those that Qt draws.
+// A picture of our own codecs, as Qt draws it.
 QImage ToImage(const Picture& picture);
-Picture ToPicture(const QImage& image);
 
 }  // namespace common

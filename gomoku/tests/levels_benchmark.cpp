@@ -56,8 +56,8 @@ class Tournament {
       }
       std::vector<double>& times = m_times[level];
       std::ranges::sort(times);
-      std::printf("%9zu%9.2f%9.2f%9.2f\n", times.size(), std::reduce(times.begin(), times.end()) / times.size(),
-                  times[times.size() * 99 / 100], times.back());
+      const double mean = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
+      std::printf("%9zu%9.2f%9.2f%9.2f\n", times.size(), mean, times[times.size() * 99 / 100], times.back());
     }
     std::printf("\n");
   }

@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 // Any theme.ini can be drawn at any size, and gives a shape that lies within the window.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  skinkit::DrawEverything(skinkit::WriteTheme(text), QSize(1 + size % 97, 1 + size % 61));
+  const QSize window(1 + static_cast<int>(size % 97), 1 + static_cast<int>(size % 61));
+  skinkit::DrawEverything(skinkit::WriteTheme(text), window);
   return 0;
 }

@@ -4,18 +4,12 @@
 #include <chrono>
 
 #include "common/rules/cell.h"
+#include "common/rules/point.h"
 
 namespace tilematch {
 
 using common::Cell;
-
-// A place in the window, in pixels.
-struct Point {
-  int x = 0;
-  int y = 0;
-
-  bool operator==(const Point&) const = default;
-};
+using common::Point;
 
 // Tiles are dealt from this cell on; the wall and a corridor lie before it.
 inline constexpr Cell kFirstTile{2, 2};

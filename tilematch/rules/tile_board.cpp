@@ -16,8 +16,7 @@ std::vector<int> EvenPlacesFirst(const std::vector<int>& values) {
   return reordered;
 }
 
-}  // namespace
-
+// The numbers below `count` in a random order.
 std::vector<int> RandomPermutation(common::Random& random, int count) {
   constexpr int kFree = -1;
   std::vector<int> order(count, kFree);
@@ -29,6 +28,8 @@ std::vector<int> RandomPermutation(common::Random& random, int count) {
   for (int round = 0; round < 3; ++round) order = EvenPlacesFirst(order);
   return order;
 }
+
+}  // namespace
 
 void TileBoard::Deal(int difficulty) {
   m_difficulty = difficulty;

@@ -10,9 +10,6 @@ namespace tilematch {
 
 inline constexpr int kTileStyleCount = 6;
 
-// The numbers below `count` in a random order.
-std::vector<int> RandomPermutation(common::Random& random, int count);
-
 // The tiles of one stage: four of each kind. It deals, finds pairs and reshuffles, and knows nothing of score or time.
 class TileBoard {
  public:

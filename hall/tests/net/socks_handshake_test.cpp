@@ -22,6 +22,7 @@ TEST(SocksHandshakeTest, RepliesAreReadWholeHoweverTheyAreSplitOrJoined) {
   const std::string greeting = "\5\2\0\2"s;
   const std::string request5 = "\5\1\0\1\x0A\0\0\7\x25\xE1"s;
   const std::string granted5 = "\5\0\0\1abcdpp"s;
+  const std::string loggedIn5 = greeting + "\1\3lan\2\xE1\xB0"s + request5;  // The password is in GBK.
 
   for (const Case& c : std::vector<Case>{
            {{}, "", "", ProxyState::Connected},
@@ -30,7 +31,7 @@ TEST(SocksHandshakeTest, RepliesAreReadWholeHoweverTheyAreSplitOrJoined) {
            {withLogin, "\5\0"s + granted5, greeting + request5, ProxyState::Connected},
            {socks5, "\5\0\5\0\0\3\4hostpp"s, greeting + request5, ProxyState::Connected},
            {socks5, "\5\0\5\0\0\4sixteen byte addpp"s, greeting + request5, ProxyState::Connected},
-           {withLogin, "\5\2\1\0"s + granted5, greeting + "\1\3lan\2\xE1\xB0" + request5, ProxyState::Connected},
+           {withLogin, "\5\2\1\0"s + granted5, loggedIn5, ProxyState::Connected},
            {socks5, "\5\2\1\1", greeting + "\1\0\0"s, ProxyState::AuthenticationRefused},
            {socks5, "\5\xFF", greeting, ProxyState::Refused},
            {socks5, "\4\0"s, greeting, ProxyState::Refused},

@@ -87,7 +87,7 @@ inline void PutArgumentWriter(const QString& path) {
 
 inline QByteArray TakeWrittenArguments() {
   EXPECT_TRUE(support::WaitUntil([] { return QFile::exists("arguments"); }));
-  const QByteArray arguments = support::FileBytes("arguments");
+  QByteArray arguments = support::FileBytes("arguments");
   QFile::remove("arguments");
   return arguments;
 }

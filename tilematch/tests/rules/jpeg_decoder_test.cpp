@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -35,10 +36,16 @@ int LargestDifference(const common::Picture& a, const common::Picture& b) {
   return largest;
 }
 
-// A sound file, overwritten from `offset` bytes behind the first such marker.
+// Where the first marker of this kind begins: two bytes, 0xFF and the marker.
+Bytes::iterator FirstMarker(Bytes& file, std::uint8_t marker) {
+  const std::array<std::uint8_t, 2> bytes{0xFF, marker};
+  return std::search(file.begin(), file.end(), bytes.begin(), bytes.end());
+}
+
+// The sample with restarts, overwritten from `offset` bytes behind the first such marker.
 Bytes Patched(std::uint8_t marker, int offset, const Bytes& patch) {
   Bytes file = Sample("420_restarts.jpg");
-  std::ranges::copy(patch, std::ranges::search(file, Bytes{0xFF, marker}).end() + offset);
+  std::ranges::copy(patch, FirstMarker(file, marker) + 2 + offset);
   return file;
 }
 
@@ -56,7 +63,7 @@ TEST(JpegDecoderTest, ReproducesWhatAnotherEncoderWasGiven) {
 TEST(JpegDecoderTest, RestartMarkersAndFillBytesChangeNothing) {
   Bytes file = Sample("420_restarts.jpg");
   for (const std::uint8_t marker : {0xC0, 0xD1, 0xD9}) {
-    file.insert(std::ranges::search(file, Bytes{0xFF, marker}).begin(), 2, 0xFF);
+    file.insert(FirstMarker(file, marker), 2, 0xFF);
   }
   CJpegDecoder decoder;
   ASSERT_TRUE(decoder.Load(file));
