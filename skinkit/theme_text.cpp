@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "common/rules/text_lines.h"
+
 namespace skinkit {
 
 int ReadMbChar(std::string_view& text) {
   if (text.empty()) return 0;
   const int first = static_cast<unsigned char>(text[0]);
-  const bool isPair = first > 0x80 && text.size() > 1;
+  const bool isPair = common::IsGbkLeadByte(text[0]) && text.size() > 1;
   const int character = isPair ? first << 8 | static_cast<unsigned char>(text[1]) : first;
   text.remove_prefix(isPair ? 2 : 1);
   return character;

@@ -17,8 +17,7 @@ std::string_view CutGbk(std::string_view text, std::size_t maxBytes) {
   const std::size_t limit = std::min(maxBytes, text.size());
   std::size_t end = 0;
   while (end < limit) {
-    const bool isLeadByte = static_cast<unsigned char>(text[end]) > 0x80;
-    const std::size_t next = end + (isLeadByte ? 2 : 1);
+    const std::size_t next = end + (IsGbkLeadByte(text[end]) ? 2 : 1);
     if (next > limit) break;
     end = next;
   }

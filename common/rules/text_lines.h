@@ -8,6 +8,9 @@ namespace common {
 // Takes the first line off `text` and returns it without its line feed. Past the end every line is empty.
 std::string_view TakeLine(std::string_view& text);
 
+// Whether `byte` opens a two-byte GBK character (the byte after it is its second half).
+constexpr bool IsGbkLeadByte(char byte) { return static_cast<unsigned char>(byte) > 0x80; }
+
 // The longest beginning of `text` that has at most `maxBytes` and does not end in half a character.
 std::string_view CutGbk(std::string_view text, std::size_t maxBytes);
 
