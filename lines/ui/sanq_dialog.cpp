@@ -16,6 +16,20 @@ constexpr int kBounceHeight = 4;
 constexpr QRect kNewGameButton{564, 500, 80, 30};
 constexpr QRect kHighScoresButton{664, 500, 80, 30};
 
+// Text buttons dressed like the other puzzles' plaques, in the night river's blue.
+constexpr auto kButtonStyle = R"(
+  QPushButton {
+    color: #fdf3e0;
+    font-size: 15px;
+    border: 1px solid #e6f1ec;
+    border-radius: 14px;
+    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5b98b4, stop: 1 #1e4763);
+  }
+  QPushButton:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6dadc8, stop: 1 #275a7a); }
+  QPushButton:pressed { padding-top: 2px; background: #1e4763; }
+  QPushButton:focus { border-color: #f3d58a; }
+)";
+
 }  // namespace
 
 CSanqDlg::CSanqDlg(const common::Random& random)
@@ -34,11 +48,13 @@ CSanqDlg::CSanqDlg(const common::Random& random)
 
 void CSanqDlg::AddButtons() {
   auto* newGame = new QPushButton("开始游戏", this);
+  newGame->setStyleSheet(kButtonStyle);
   newGame->setGeometry(kNewGameButton);
   newGame->setDefault(true);
   connect(newGame, &QPushButton::clicked, this, &CSanqDlg::OnNewGame);
 
   auto* highScores = new QPushButton("排行榜", this);
+  highScores->setStyleSheet(kButtonStyle);
   highScores->setGeometry(kHighScoresButton);
   connect(highScores, &QPushButton::clicked, this, &CSanqDlg::OnHighScores);
 }
