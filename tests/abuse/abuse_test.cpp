@@ -41,15 +41,37 @@ class AbuseTest : public testing::TestWithParam<const char*> {
     int inputsSent = 0;
   };
 
-  // A copy of the program's own folder. The launcher's is the whole tree, of which it needs only its skin.
+  // A copy of the program's own folder, with the files that the hall writes as it is used. The launcher's is the whole
+  // tree, of which it needs only its skin.
   void MakeFreshCopy() {
     m_folder.reset();
     const QFileInfo program(QDir(BUILT_TREE).filePath(GetParam()));
     const bool isLauncher = program.dir() == QDir(BUILT_TREE);
     m_folder.emplace(isLauncher ? QString() : program.path());
+    if (program.dir().dirName() == "kqcli") {
+      PutFile("user.dat", "0\r\r\nann\r\r\npw\r\r\nbob\r\r\n\r\r\n");
+      PutFile("proxy.cfg", "2\r\r\nlocalhost\r\r\n1080\r\r\nann\r\r\npw\r\r\n");
+    }
     if (!isLauncher) return;
     QFile::copy(program.filePath(), program.fileName());
     std::filesystem::copy(BUILT_TREE "/skin", "skin", std::filesystem::copy_options::recursive);
+  }
+
+  static QMap<QString, QByteArray> Contents() {
+    QMap<QString, QByteArray> contents;
+    for (const QString& file : DataFiles()) contents[file] = FileBytes(file);
+    return contents;
+  }
+
+  // The files that have been changed, made or removed.
+  static std::string ChangedSince(const QMap<QString, QByteArray>& before) {
+    const QMap<QString, QByteArray> now = Contents();
+    QStringList changed;
+    for (const QString& file : QStringList(before.keys()) + now.keys()) {
+      if (before.value(file) != now.value(file) || before.contains(file) != now.contains(file)) changed << file;
+    }
+    changed.removeDuplicates();
+    return changed.join(' ').toStdString();
   }
 
   static QStringList DataFiles() {
@@ -102,6 +124,10 @@ TEST_P(AbuseTest, SurvivesDamagedFiles) {
       SCOPED_TRACE(files.join(' ').toStdString() + ", damage " + std::to_string(static_cast<int>(damage)));
       MakeFreshCopy();
       for (const QString& file : files) Inflict(damage, file);
+      // Only the player's actions may rewrite a file, since what cannot be read may still be worth keeping.
+      const QMap<QString, QByteArray> damaged = Contents();
+      Run(static_cast<int>(damage), 0);
+      EXPECT_EQ(ChangedSince(damaged), "");
       Run(static_cast<int>(damage), 15);
     }
   }
