@@ -1,5 +1,6 @@
 // Runs the sanitized programs with damaged files and random input. With THOROUGH=1 in the environment each file is
-// damaged on its own and each program gets 10,000 inputs; that takes the better part of an hour.
+// damaged on its own and each program gets 10,000 inputs, and 2,000 in a read-only folder; that takes the better part
+// of an hour.
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -136,7 +137,12 @@ TEST_P(AbuseTest, SurvivesDamagedFiles) {
 TEST_P(AbuseTest, RunsInAReadOnlyFolder) {
   MakeFreshCopy();
   QProcess::execute("chmod", {"-R", "a-w", "."});
-  EXPECT_EQ(Run(1, 100).exitCode, 0);
+  // A save is seldom reached before the input ends the program, which is then started again.
+  for (int seed = 1, left = kThorough ? 2'000 : 100; left > 0 && !HasFailure(); ++seed) {
+    const Outcome outcome = Run(seed, left);
+    EXPECT_EQ(outcome.exitCode, 0);
+    left -= std::max(outcome.inputsSent, 100);
+  }
   QProcess::execute("chmod", {"-R", "u+w", "."});
 }
 
