@@ -71,6 +71,8 @@ class Mixer : public QObject {
     m_finished = std::move(finished);
     // The hook runs on the mixer's own thread.
     Mix_HookMusicFinished([] { QMetaObject::invokeMethod(s_instance, &Mixer::OnMusicEnd, Qt::QueuedConnection); });
+    // Both speakers carry the music: one mixer serves the effects too, so one side could not be muted for the music
+    // alone, and a tune in one ear only sounds like a broken speaker.
     Mix_VolumeMusic(kMusicVolume);
     return Mix_PlayMusic(m_music.get(), 0) == 0;
   }

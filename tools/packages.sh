@@ -10,7 +10,8 @@ PROGRAM_PACKAGES=(
 
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-  xvfb xauth openbox xdotool x11-utils libx11-dev dante-server
+  xvfb xauth openbox xdotool x11-utils libx11-dev libxdamage-dev libxres-dev dante-server
+  libnss-myhostname # Tests connect to "localhost", which a system without /etc/hosts cannot resolve otherwise.
 )
 
 install_missing() {

@@ -29,6 +29,8 @@ class CProfileDlg : public QDialog {
   void EndRequest(const QString& status);
   void AllowSubmitting();
 
+  // As the hall reads it, so that without kqcli.cfg, or without a number on its port line, the tool still asks the
+  // server that the hall would reach, instead of a port that no server can listen on.
   std::uint16_t m_serverPort;
   std::unique_ptr<CProfileSocket> m_profileSocket;  // While a request is under way.
 

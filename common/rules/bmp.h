@@ -9,8 +9,9 @@
 
 namespace common {
 
-// Reads an uncompressed BMP file of 1, 4, 8, 16, 24 or 32 bits a pixel. Nothing if the file is something else, claims
-// an absurd size, or promises more than it holds. The rows are taken to follow the colour table directly.
+// Reads a BMP file of 1, 4, 8, 16, 24 or 32 bits a pixel, uncompressed or, at 4 and 8 bits, run-length encoded. Nothing
+// if the file is something else, claims an absurd size, or promises more than it holds. The rows are taken to follow
+// the colour table directly.
 std::optional<Picture> DecodeBmp(std::span<const std::uint8_t> file);
 
 // Writes a 24-bit BMP file.

@@ -71,10 +71,12 @@ void HallTakeInUserList(benchmark::State& state, QString (*head)(int id)) {
   const QByteArray list = UserList(head, static_cast<int>(state.range()));
   room.Enter(list);  // Loads fonts and sprites.
   for ([[maybe_unused]] auto round : state) room.Enter(list);
+  state.SetComplexityN(state.range());
   state.SetLabel("budget 1 s for 10000, linear");
 }
-BENCHMARK_CAPTURE(HallTakeInUserList, present, Present)->Arg(2500)->Arg(5000)->Arg(10000);
-BENCHMARK_CAPTURE(HallTakeInUserList, arriving, Arriving)->Arg(2500)->Arg(5000)->Arg(10000);
+// The fit's RMS is its error relative to the mean: a few per cent say that the time grows in proportion.
+BENCHMARK_CAPTURE(HallTakeInUserList, present, Present)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(HallTakeInUserList, arriving, Arriving)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN);
 
 void HallRepaintFullGrid(benchmark::State& state) {
   OpenRoom room;

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kIconSide = 16;
 constexpr int kRowHeight = 24;
-constexpr int kRoomRole = Qt::UserRole;
+// What an item holds: a room its number, group g 100 + g, the root 200. Only a room's number is below 100.
+constexpr int kHallTreeItemData = Qt::UserRole;
+constexpr int kFirstGroupData = 100;
+constexpr int kRootData = 200;
 constexpr auto kRootName = "游戏大厅";
 constexpr QColor kBackColour{255, 255, 230};
 constexpr QColor kTextColour{0, 0, 128};
@@ -64,9 +67,12 @@ void RoomTree::LoadRoomTree(const QString& roomFile) {
 
   const common::CBmpFile treePicture("Skin\\Tree.bmp");
   m_rootItem = MakeItem(kRootName, IconFrom(treePicture, kRootImage));
+  m_rootItem->setData(0, kHallTreeItemData, kRootData);
   addTopLevelItem(m_rootItem);
   for (const RoomGroup& group : m_groups) {
-    QTreeWidgetItem* item = MakeItem(group.name, IconFrom(treePicture, kFirstGroupImage + m_rootItem->childCount()));
+    const int index = m_rootItem->childCount();
+    QTreeWidgetItem* item = MakeItem(group.name, IconFrom(treePicture, kFirstGroupImage + index));
+    item->setData(0, kHallTreeItemData, kFirstGroupData + index);
     m_rootItem->addChild(item);
     for (const int room : group.rooms) AddRoom(item, room, IconFrom(treePicture, kMissingProgramImage));
   }
@@ -79,7 +85,7 @@ void RoomTree::AddRoom(QTreeWidgetItem* group, int room, const QIcon& missingPro
   const bool hasProgram = !platform::ResolveProgram(record.program).isEmpty();
   const QIcon icon = hasProgram ? IconFrom(common::CBmpFile(record.iconFile), 0) : QIcon();
   m_roomItems[room] = MakeItem(WithCount(record.name, 0), icon.isNull() ? missingProgram : icon);
-  m_roomItems[room]->setData(0, kRoomRole, room);
+  m_roomItems[room]->setData(0, kHallTreeItemData, room);
   group->addChild(m_roomItems[room]);
 }
 
@@ -96,8 +102,8 @@ void RoomTree::UpdateOnlineCounts(std::string_view payload) {
 }
 
 void RoomTree::OnTreeDoubleClick(const QTreeWidgetItem* item) {
-  const QVariant room = item->data(0, kRoomRole);
-  if (room.isValid()) m_chosen(room.toInt(), m_rooms.at(room.toInt()));
+  const int itemData = item->data(0, kHallTreeItemData).toInt();
+  if (itemData < kFirstGroupData) m_chosen(itemData, m_rooms.at(itemData));
 }
 
 // The style draws the expand buttons, but no lines.

@@ -54,6 +54,29 @@ TEST(Bmp, ReadsEveryPixelFormat) {
   for (const Bytes& file : files) EXPECT_EQ(DecodeBmp(file), (Picture{2, 1, {kRed, kBlue}})) << &file - files;
 }
 
+// Runs, a skip that leaves colour 0, literal stretches, a row's end, and the end of the picture.
+TEST(Bmp, ReadsRunLengths) {
+  struct Case {
+    Bytes file;
+    Picture picture;
+  };
+  const Case cases[] = {
+      {File({.width = 3, .bits = 8, .compression = 1, .colours = 2}, {kRed, kBlue, 0x02000101, 0x01010001, 0x0100}),
+       {3, 1, {kBlue, kRed, kBlue}}},
+      {File({.width = 3, .height = 2, .bits = 4, .compression = 2, .colours = 2},
+            {kRed, kBlue, 0x00010300, 0x10030000, 0x0100}),
+       {3, 2, {kBlue, kRed, kBlue, kRed, kBlue, kRed}}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecodeBmp(c.file), c.picture) << &c - cases;
+    for (const std::size_t cut : {3, 4}) EXPECT_FALSE(DecodeBmp({c.file.begin(), c.file.end() - cut})) << cut;
+  }
+  // Runs always start at the bottom, and a few bytes cannot make a large picture.
+  EXPECT_TRUE(DecodeBmp(File({.bits = 8, .compression = 1, .colours = 1}, {0, 0x0100})));
+  EXPECT_FALSE(DecodeBmp(File({.height = -1, .bits = 8, .compression = 1, .colours = 1}, {0, 0x0100})));
+  EXPECT_FALSE(DecodeBmp(File({.width = 4096, .bits = 8, .compression = 1, .colours = 1}, {0, 0x0100})));
+}
+
 TEST(Bmp, RowsRunFromTheBottomUnlessTheHeightIsNegative) {
   EXPECT_EQ(DecodeBmp(File({.width = 1, .height = 2}, {kRed, kBlue})), (Picture{1, 2, {kBlue, kRed}}));
   EXPECT_EQ(DecodeBmp(File({.width = 1, .height = -2}, {kRed, kBlue})), (Picture{1, 2, {kRed, kBlue}}));
