@@ -1,5 +1,6 @@
 // Runs the sanitized programs with damaged files and random input. With THOROUGH=1 in the environment each file is
-// damaged on its own and each program gets 10,000 inputs; that takes the better part of an hour.
+// damaged on its own and each program gets 10,000 inputs, and 2,000 in a read-only folder; that takes the better part
+// of an hour.
 
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -41,15 +42,37 @@ class AbuseTest : public testing::TestWithParam<const char*> {
     int inputsSent = 0;
   };
 
-  // A copy of the program's own folder. The launcher's is the whole tree, of which it needs only its skin.
+  // A copy of the program's own folder, with the files that the hall writes as it is used. The launcher's is the whole
+  // tree, of which it needs only its skin.
   void MakeFreshCopy() {
     m_folder.reset();
     const QFileInfo program(QDir(BUILT_TREE).filePath(GetParam()));
     const bool isLauncher = program.dir() == QDir(BUILT_TREE);
     m_folder.emplace(isLauncher ? QString() : program.path());
+    if (program.dir().dirName() == "kqcli") {
+      PutFile("user.dat", "0\r\r\nann\r\r\npw\r\r\nbob\r\r\n\r\r\n");
+      PutFile("proxy.cfg", "2\r\r\nlocalhost\r\r\n1080\r\r\nann\r\r\npw\r\r\n");
+    }
     if (!isLauncher) return;
     QFile::copy(program.filePath(), program.fileName());
     std::filesystem::copy(BUILT_TREE "/skin", "skin", std::filesystem::copy_options::recursive);
+  }
+
+  static QMap<QString, QByteArray> Contents() {
+    QMap<QString, QByteArray> contents;
+    for (const QString& file : DataFiles()) contents[file] = FileBytes(file);
+    return contents;
+  }
+
+  // The files that have been changed, made or removed.
+  static std::string ChangedSince(const QMap<QString, QByteArray>& before) {
+    const QMap<QString, QByteArray> now = Contents();
+    QStringList changed;
+    for (const QString& file : QStringList(before.keys()) + now.keys()) {
+      if (before.value(file) != now.value(file) || before.contains(file) != now.contains(file)) changed << file;
+    }
+    changed.removeDuplicates();
+    return changed.join(' ').toStdString();
   }
 
   static QStringList DataFiles() {
@@ -102,6 +125,10 @@ TEST_P(AbuseTest, SurvivesDamagedFiles) {
       SCOPED_TRACE(files.join(' ').toStdString() + ", damage " + std::to_string(static_cast<int>(damage)));
       MakeFreshCopy();
       for (const QString& file : files) Inflict(damage, file);
+      // Only the player's actions may rewrite a file, since what cannot be read may still be worth keeping.
+      const QMap<QString, QByteArray> damaged = Contents();
+      Run(static_cast<int>(damage), 0);
+      EXPECT_EQ(ChangedSince(damaged), "");
       Run(static_cast<int>(damage), 15);
     }
   }
@@ -110,7 +137,12 @@ TEST_P(AbuseTest, SurvivesDamagedFiles) {
 TEST_P(AbuseTest, RunsInAReadOnlyFolder) {
   MakeFreshCopy();
   QProcess::execute("chmod", {"-R", "a-w", "."});
-  EXPECT_EQ(Run(1, 100).exitCode, 0);
+  // A save is seldom reached before the input ends the program, which is then started again.
+  for (int seed = 1, left = kThorough ? 2'000 : 100; left > 0 && !HasFailure(); ++seed) {
+    const Outcome outcome = Run(seed, left);
+    EXPECT_EQ(outcome.exitCode, 0);
+    left -= std::max(outcome.inputsSent, 100);
+  }
   QProcess::execute("chmod", {"-R", "u+w", "."});
 }
 
