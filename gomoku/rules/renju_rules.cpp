@@ -1,5 +1,6 @@
 #include "gomoku/rules/renju_rules.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "gomoku/rules/classifiers.h"
@@ -30,20 +31,27 @@ std::optional<Five> FindRun(const Board& board, Cell cell, Side side, RunFinder 
 
 inline bool MakesRun(const Board& board, Cell cell, Side side, RunFinder runs) {
   std::uint32_t starts = 0;
-#pragma GCC unroll 4
-  for (const Direction direction : kDirections) {
-    starts |= runs(board.Line(side, cell, direction) | 1U << BitNumber(cell, direction));
-  }
+  ForEachDirection(
+      [&](auto direction) { starts |= runs(board.Line(side, cell, direction) | 1U << BitNumber(cell, direction)); });
   return starts != 0;
 }
 
-// What can be told without counting threes and fours. A five wins whatever else the stone makes.
-std::optional<ForbiddenKind> VerdictOfLines(const Board& board, Cell cell, Side side) {
-  if (MakesRun(board, cell, side, FiveOrMore)) {
-    if (ExactFiveOnLines(board, cell, side)) return ForbiddenKind::None;
-    if (OverlineOnLines(board, cell, side)) return ForbiddenKind::Overline;
+// What the runs of stones tell, before any three or four is counted. A five wins whatever else the stone makes. Each
+// line is read once for all three kinds of run.
+std::optional<ForbiddenKind> VerdictOfRuns(const Board& board, Cell cell, Side side) {
+  std::uint32_t fiveOrMore = 0;
+  std::uint32_t exactlyFive = 0;
+  std::uint32_t sixOrMore = 0;
+  ForEachDirection([&](auto direction) {
+    const std::uint32_t stones = board.Line(side, cell, direction) | 1U << BitNumber(cell, direction);
+    fiveOrMore |= FiveOrMore(stones);
+    exactlyFive |= ExactlyFive(stones);
+    sixOrMore |= SixOrMore(stones);
+  });
+  if (fiveOrMore != 0) {
+    if (exactlyFive != 0) return ForbiddenKind::None;
+    if (sixOrMore != 0) return ForbiddenKind::Overline;
   }
-  if (HasDoubleFourOnLines(board, cell, side)) return ForbiddenKind::DoubleFour;
   return std::nullopt;
 }
 
@@ -52,10 +60,15 @@ ForbiddenKind VerdictOfCode(PatternCode code) {
   return code.Fours() + code.LiveFours() >= 2 ? ForbiddenKind::DoubleFour : ForbiddenKind::None;
 }
 
+// The lines through the cell are read once, for this and for the count of threes and fours.
+bool HasDoubleFour(const ShapesAround& shapes) { return std::ranges::any_of(shapes, &LineShapes::doubleFour); }
+
 ForbiddenKind CheckEmptyCell(Board& board, Cell cell, Side side) {
-  if (const auto verdict = VerdictOfLines(board, cell, side)) return *verdict;
+  if (const auto verdict = VerdictOfRuns(board, cell, side)) return *verdict;
+  const ShapesAround shapes = ShapesThrough(board, cell, side);
+  if (HasDoubleFour(shapes)) return ForbiddenKind::DoubleFour;
   // The careful count is slow, and never finds more threats than the quick one.
-  const PatternCode quick = ClassifyCellQuick(board, cell, side);
+  const PatternCode quick = CodeOf(shapes, &LineShapes::quick);
   if (quick.LiveThrees() + quick.Fours() + quick.LiveFours() < 2) return ForbiddenKind::None;
   return VerdictOfCode(ClassifyCellRenju(board, cell, side));
 }
@@ -74,8 +87,10 @@ bool OverlineOnLines(const Board& board, Cell cell, Side side) { return MakesRun
 
 ForbiddenKind QuickForbiddenKind(const Board& board, Cell cell, Side side) {
   if (!board.IsEmpty(cell)) return ForbiddenKind::None;
-  if (const auto verdict = VerdictOfLines(board, cell, side)) return *verdict;
-  return VerdictOfCode(ClassifyCellQuick(board, cell, side));
+  if (const auto verdict = VerdictOfRuns(board, cell, side)) return *verdict;
+  const ShapesAround shapes = ShapesThrough(board, cell, side);
+  if (HasDoubleFour(shapes)) return ForbiddenKind::DoubleFour;
+  return VerdictOfCode(CodeOf(shapes, &LineShapes::quick));
 }
 
 ForbiddenKind CheckForbidden(Board& board, Cell cell, Side side) {
