@@ -62,7 +62,7 @@ inline constexpr std::array<Cell, 4> kSteps{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
 // Calls `visit` with each of kDirections in turn, each as a constant of its own type. The hot loops use it so that the
 // arithmetic of each line is worked out when compiling, and not branched on for every cell.
 template <typename Visit>
-constexpr void ForEachDirection(Visit visit) {
+[[gnu::always_inline]] constexpr void ForEachDirection(Visit visit) {
   visit(std::integral_constant<Direction, kAlongRow>{});
   visit(std::integral_constant<Direction, kAlongColumn>{});
   visit(std::integral_constant<Direction, kDiagonal>{});
