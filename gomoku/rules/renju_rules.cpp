@@ -36,22 +36,18 @@ inline bool MakesRun(const Board& board, Cell cell, Side side, RunFinder runs) {
   return starts != 0;
 }
 
-// What the runs of stones tell, before any three or four is counted. A five wins whatever else the stone makes. Each
-// line is read once for all three kinds of run.
+// What the runs of stones tell, before any three or four is counted. A five wins whatever else the stone makes. Most
+// cells make no five, and for them one pass over the four lines tells all.
 std::optional<ForbiddenKind> VerdictOfRuns(const Board& board, Cell cell, Side side) {
+  std::array<std::uint32_t, 4> lines;
   std::uint32_t fiveOrMore = 0;
-  std::uint32_t exactlyFive = 0;
-  std::uint32_t sixOrMore = 0;
   ForEachDirection([&](auto direction) {
-    const std::uint32_t stones = board.Line(side, cell, direction) | 1U << BitNumber(cell, direction);
-    fiveOrMore |= FiveOrMore(stones);
-    exactlyFive |= ExactlyFive(stones);
-    sixOrMore |= SixOrMore(stones);
+    lines[direction] = board.Line(side, cell, direction) | 1U << BitNumber(cell, direction);
+    fiveOrMore |= FiveOrMore(lines[direction]);
   });
-  if (fiveOrMore != 0) {
-    if (exactlyFive != 0) return ForbiddenKind::None;
-    if (sixOrMore != 0) return ForbiddenKind::Overline;
-  }
+  if (fiveOrMore == 0) return std::nullopt;
+  if (std::ranges::any_of(lines, ExactlyFive)) return ForbiddenKind::None;
+  if (std::ranges::any_of(lines, SixOrMore)) return ForbiddenKind::Overline;
   return std::nullopt;
 }
 
