@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "common/rules/cell.h"
 
@@ -58,6 +59,16 @@ enum Direction { kAlongRow, kAlongColumn, kDiagonal, kAntiDiagonal };
 inline constexpr std::array kDirections{kAlongRow, kAlongColumn, kDiagonal, kAntiDiagonal};
 inline constexpr std::array<Cell, 4> kSteps{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
 
+// Calls `visit` with each of kDirections in turn, each as a constant of its own type. The hot loops use it so that the
+// arithmetic of each line is worked out when compiling, and not branched on for every cell.
+template <typename Visit>
+[[gnu::always_inline]] constexpr void ForEachDirection(Visit visit) {
+  visit(std::integral_constant<Direction, kAlongRow>{});
+  visit(std::integral_constant<Direction, kAlongColumn>{});
+  visit(std::integral_constant<Direction, kDiagonal>{});
+  visit(std::integral_constant<Direction, kAntiDiagonal>{});
+}
+
 // The board keeps every line as a row of bits, with a margin at both ends so that a cell's surroundings are one shift
 // away.
 inline constexpr int kMargin = 5;
@@ -103,10 +114,8 @@ class Board {
   using Lines = std::array<std::array<std::uint32_t, kLinesPerDirection>, 4>;
 
   static constexpr void Flip(Lines& lines, Cell cell) {
-#pragma GCC unroll 4
-    for (const Direction direction : kDirections) {
-      lines[direction][LineNumber(cell, direction)] ^= 1U << BitNumber(cell, direction);
-    }
+    ForEachDirection(
+        [&](auto direction) { lines[direction][LineNumber(cell, direction)] ^= 1U << BitNumber(cell, direction); });
   }
 
   void Toggle(Cell cell, Side side) {

@@ -42,8 +42,7 @@ CandidateMap::CandidateMap(const Board& board, Side side, Need need) : m_side(si
 }
 
 void CandidateMap::MarkLinesThrough(const Board& board, Cell cell) {
-#pragma GCC unroll 4
-  for (const Direction direction : kDirections) MarkLine(board, cell, direction);
+  ForEachDirection([&](auto direction) { MarkLine(board, cell, direction); });
 }
 
 CellList CandidateMap::Cells() const {

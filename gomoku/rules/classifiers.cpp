@@ -39,6 +39,7 @@ bool IsDoubleFour(const Sight& sight) {
     shapes.plain = std::max(shapes.plain, shape);
     if (window.Stones() == 4) shapes.fours = std::max(shapes.fours, shape);
     shapes.quick = std::max(shapes.quick, QuickShape(window));
+    if (window.Stones() == 4) shapes.completions |= 1U << window.SightBit(window.LastGap());
   });
   return shapes;
 }
@@ -69,10 +70,8 @@ inline const LineShapes& RememberedShapes(const Sight& sight) {
 PatternCode Classify(const Board& board, Cell cell, Side side, Shape LineShapes::*classifier) {
   PatternCode code;
   if (!board.IsEmpty(cell)) return code;
-#pragma GCC unroll 4
-  for (const Direction direction : kDirections) {
-    code.Add(RememberedShapes(Sight(board, cell, direction, side)).*classifier);
-  }
+  ForEachDirection(
+      [&](auto direction) { code.Add(RememberedShapes(Sight(board, cell, direction, side)).*classifier); });
   return code;
 }
 
@@ -95,6 +94,18 @@ Shape WindowShape(const Window& window, int stones) {
 }
 
 LineShapes ShapesOf(const Sight& sight) { return RememberedShapes(sight); }
+
+ShapesAround ShapesThrough(const Board& board, Cell cell, Side side) {
+  ShapesAround shapes;
+  ForEachDirection([&](auto direction) { shapes[direction] = RememberedShapes(Sight(board, cell, direction, side)); });
+  return shapes;
+}
+
+PatternCode CodeOf(const ShapesAround& shapes, Shape LineShapes::*classifier) {
+  PatternCode code;
+  for (const LineShapes& line : shapes) code.Add(line.*classifier);
+  return code;
+}
 
 PatternCode ClassifyCell(const Board& board, Cell cell, Side side) {
   return Classify(board, cell, side, &LineShapes::plain);

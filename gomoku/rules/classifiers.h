@@ -15,10 +15,20 @@ struct LineShapes {
   Shape fours = Shape::Nothing;
   Shape quick = Shape::Nothing;
   bool doubleFour = false;
+  // The bits of the sight that would complete a five: the gaps of the windows with four stones.
+  std::uint16_t completions = 0;
 };
 
 // For the side's stone on the cell, whether it is there yet or not.
 LineShapes ShapesOf(const Sight& sight);
+
+// The same for the four lines through the cell, in the order of kDirections, for callers that want several
+// classifiers' answers from one look at the board.
+using ShapesAround = std::array<LineShapes, 4>;
+ShapesAround ShapesThrough(const Board& board, Cell cell, Side side);
+
+// What one classifier makes of those lines.
+PatternCode CodeOf(const ShapesAround& shapes, Shape LineShapes::*classifier);
 
 PatternCode ClassifyCell(const Board& board, Cell cell, Side side);
 

@@ -1,5 +1,7 @@
 #include "gomoku/rules/defences.h"
 
+#include <bit>
+
 #include "gomoku/rules/best_cell.h"
 #include "gomoku/rules/classifiers.h"
 #include "gomoku/rules/renju_classifiers.h"
@@ -35,7 +37,13 @@ template <typename Visit>
 void ForEachCompletion(Board& board, Cell cell, Side side, Visit visit) {
   if (!board.IsEmpty(cell)) return;
   const TrialStone stone(board, cell, side);
-  ScanWindows(board, cell, side, 4, [&](const Window& window) { visit(window[window.LastGap()]); });
+  // The gaps of the windows with four stones, from the remembered shapes of each line. Two such windows of a line may
+  // share their gap, but that point is visited once: a later gap never lies before an earlier one.
+  ForEachDirection([&](auto direction) {
+    for (std::uint32_t gaps = ShapesOf(Sight(board, cell, direction, side)).completions; gaps != 0; gaps &= gaps - 1) {
+      visit(cell + kSteps[direction] * (std::countr_zero(gaps) - kMargin));
+    }
+  });
 }
 
 template <typename HitsBack>

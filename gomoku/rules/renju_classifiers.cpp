@@ -13,10 +13,12 @@ class BlackWindows {
  public:
   BlackWindows(Board& board, Side side) : m_board(board), m_side(side) {}
 
+  // A five is never forbidden, so a four needs the referee only where its five could run on into six. Filling the gap
+  // of a window that touches no other stone of its side makes exactly five.
   Shape FourShape(const Window& window) const {
-    if (window.Stones() != 4 || !CanBeFilled(window)) return Shape::Nothing;
+    if (window.Stones() != 4 || window.TouchesOwnStone()) return Shape::Nothing;
     const bool live =
-        (window.IsOpenAhead() && IsAllowed(window[5])) || (window.IsOpenBehind() && IsAllowed(window[-1]));
+        (window.IsOpenAhead() && MayExtend(window, 5, 6)) || (window.IsOpenBehind() && MayExtend(window, -1, -2));
     return live ? Shape::LiveFour : Shape::Four;
   }
 
@@ -29,6 +31,12 @@ class BlackWindows {
 
  private:
   bool IsAllowed(Cell cell) const { return !LooksForbidden(m_board, cell, m_side); }
+
+  // Whether the stone at `position`, just beyond an end of a four that lies in the window's other four cells, may make
+  // five. With no stone of the side at `next`, beyond that, the five is exact.
+  bool MayExtend(const Window& window, int position, int next) const {
+    return !window.IsOwn(next) || IsAllowed(window[position]);
+  }
 
   bool CanBeFilled(const Window& window) const {
     if (window.TouchesOwnStone()) return false;
@@ -62,7 +70,7 @@ PatternCode ClassifyForBlack(Board& board, Cell cell, Side side, Shape LineShape
   if (!board.IsEmpty(cell)) return code;
   const TrialStone stone(board, cell, side);
   const BlackWindows windows(board, side);
-  for (const Direction direction : kDirections) {
+  ForEachDirection([&](auto direction) {
     const Sight sight(board, cell, direction, side);
     const Shape atBest = ShapesOf(sight).*estimate;
     Shape best = atBest < Shape::Three ? atBest : Shape::Nothing;
@@ -74,7 +82,7 @@ PatternCode ClassifyForBlack(Board& board, Cell cell, Side side, Shape LineShape
       });
     }
     code.Add(best);
-  }
+  });
   return code;
 }
 

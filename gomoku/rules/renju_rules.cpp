@@ -1,5 +1,6 @@
 #include "gomoku/rules/renju_rules.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "gomoku/rules/classifiers.h"
@@ -30,20 +31,23 @@ std::optional<Five> FindRun(const Board& board, Cell cell, Side side, RunFinder 
 
 inline bool MakesRun(const Board& board, Cell cell, Side side, RunFinder runs) {
   std::uint32_t starts = 0;
-#pragma GCC unroll 4
-  for (const Direction direction : kDirections) {
-    starts |= runs(board.Line(side, cell, direction) | 1U << BitNumber(cell, direction));
-  }
+  ForEachDirection(
+      [&](auto direction) { starts |= runs(board.Line(side, cell, direction) | 1U << BitNumber(cell, direction)); });
   return starts != 0;
 }
 
-// What can be told without counting threes and fours. A five wins whatever else the stone makes.
-std::optional<ForbiddenKind> VerdictOfLines(const Board& board, Cell cell, Side side) {
-  if (MakesRun(board, cell, side, FiveOrMore)) {
-    if (ExactFiveOnLines(board, cell, side)) return ForbiddenKind::None;
-    if (OverlineOnLines(board, cell, side)) return ForbiddenKind::Overline;
-  }
-  if (HasDoubleFourOnLines(board, cell, side)) return ForbiddenKind::DoubleFour;
+// What the runs of stones tell, before any three or four is counted. A five wins whatever else the stone makes. Most
+// cells make no five, and for them one pass over the four lines tells all.
+std::optional<ForbiddenKind> VerdictOfRuns(const Board& board, Cell cell, Side side) {
+  std::array<std::uint32_t, 4> lines;
+  std::uint32_t fiveOrMore = 0;
+  ForEachDirection([&](auto direction) {
+    lines[direction] = board.Line(side, cell, direction) | 1U << BitNumber(cell, direction);
+    fiveOrMore |= FiveOrMore(lines[direction]);
+  });
+  if (fiveOrMore == 0) return std::nullopt;
+  if (std::ranges::any_of(lines, ExactlyFive)) return ForbiddenKind::None;
+  if (std::ranges::any_of(lines, SixOrMore)) return ForbiddenKind::Overline;
   return std::nullopt;
 }
 
@@ -52,10 +56,15 @@ ForbiddenKind VerdictOfCode(PatternCode code) {
   return code.Fours() + code.LiveFours() >= 2 ? ForbiddenKind::DoubleFour : ForbiddenKind::None;
 }
 
+// The lines through the cell are read once, for this and for the count of threes and fours.
+bool HasDoubleFour(const ShapesAround& shapes) { return std::ranges::any_of(shapes, &LineShapes::doubleFour); }
+
 ForbiddenKind CheckEmptyCell(Board& board, Cell cell, Side side) {
-  if (const auto verdict = VerdictOfLines(board, cell, side)) return *verdict;
+  if (const auto verdict = VerdictOfRuns(board, cell, side)) return *verdict;
+  const ShapesAround shapes = ShapesThrough(board, cell, side);
+  if (HasDoubleFour(shapes)) return ForbiddenKind::DoubleFour;
   // The careful count is slow, and never finds more threats than the quick one.
-  const PatternCode quick = ClassifyCellQuick(board, cell, side);
+  const PatternCode quick = CodeOf(shapes, &LineShapes::quick);
   if (quick.LiveThrees() + quick.Fours() + quick.LiveFours() < 2) return ForbiddenKind::None;
   return VerdictOfCode(ClassifyCellRenju(board, cell, side));
 }
@@ -74,8 +83,10 @@ bool OverlineOnLines(const Board& board, Cell cell, Side side) { return MakesRun
 
 ForbiddenKind QuickForbiddenKind(const Board& board, Cell cell, Side side) {
   if (!board.IsEmpty(cell)) return ForbiddenKind::None;
-  if (const auto verdict = VerdictOfLines(board, cell, side)) return *verdict;
-  return VerdictOfCode(ClassifyCellQuick(board, cell, side));
+  if (const auto verdict = VerdictOfRuns(board, cell, side)) return *verdict;
+  const ShapesAround shapes = ShapesThrough(board, cell, side);
+  if (HasDoubleFour(shapes)) return ForbiddenKind::DoubleFour;
+  return VerdictOfCode(CodeOf(shapes, &LineShapes::quick));
 }
 
 ForbiddenKind CheckForbidden(Board& board, Cell cell, Side side) {

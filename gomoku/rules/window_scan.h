@@ -42,12 +42,15 @@ class Window {
 
   // Window 0 ends on the sight's cell, window 4 begins on it.
   Window(const Sight& sight, int number)
-      : m_first(sight.cell + kSteps[sight.direction] * (number - 4)),
+      : m_number(number),
+        m_first(sight.cell + kSteps[sight.direction] * (number - 4)),
         m_step(kSteps[sight.direction]),
         m_own(sight.own << 1 >> number),
         m_empty(sight.empty << 1 >> number) {}
 
   Cell operator[](int position) const { return m_first + m_step * position; }
+  // The bit of the sight that stands for the position.
+  int SightBit(int position) const { return m_number + position + 1; }
   bool IsOwn(int position) const { return m_own >> (position + 2) & 1; }
   bool IsEmpty(int position) const { return m_empty >> (position + 2) & 1; }
 
@@ -72,6 +75,7 @@ class Window {
 
   static std::uint32_t Inside(std::uint32_t bits) { return bits >> 2 & 0b11111; }
 
+  int m_number;
   Cell m_first;
   Cell m_step;
   std::uint32_t m_own;

@@ -103,6 +103,18 @@ TEST(Defences, AThreatIsUnsafeIfItsAnswerThreatensBack) {
   EXPECT_FALSE(ThreeIsSafe(liveThree.board, liveThree.Mark(), kX));
 }
 
+TEST(Defences, ForBlackAFourThatCanOnlyGrowIntoSixHasNoAnswer) {
+  // Both fours through the stone share their gap.
+  const Diagram diagram{"XX*X*X"};
+  Board board = diagram.board;
+  const Cell stone = diagram.marks[1];
+  EXPECT_EQ(ClassifyFours(board, stone, kX).Fours(), 1);
+  EXPECT_EQ(ClassifyFoursRenju(board, stone, kX).Bits(), 0U);
+  EXPECT_EQ(FourReplyWhite(board, stone, kX), diagram.marks[0]);
+  EXPECT_FALSE(FourReplyBlack(board, stone, kX));
+  EXPECT_EQ(board, diagram.board);
+}
+
 TEST(ThreatLine, IsARowOfThreatsThatAddUpToAThree) {
   Board empty;
   EXPECT_FALSE(FindThreatLine(empty, kX));
