@@ -40,17 +40,16 @@ void TableGrid::Reset() {
   FitScrollBar();
 }
 
-void TableGrid::RedrawTables() {
-  PlaceStartButton();
-  update();
-}
+void TableGrid::RedrawTables() { update(); }
 
 GridMetrics TableGrid::Metrics() const {
   const QSize area(width() - kScrollBarWidth + kCoveredByScrollBar, height());
   return {area, m_room.Record().tableCount, m_scrollBar->value()};
 }
 
+// The button follows the local user at every paint, whatever changed his state since the last one.
 void TableGrid::paintEvent(QPaintEvent* /*event*/) {
+  PlaceStartButton();
   QPainter painter(this);
   m_painter.DrawTables(painter, Metrics());
 }

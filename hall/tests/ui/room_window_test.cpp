@@ -70,6 +70,13 @@ class RoomWindowTest : public HallFixture {
   }
 
   TableGrid& Grid() { return static_cast<TableGrid&>(Find<QWidget>("tableGrid")); }
+  QPushButton& StartButton() { return *Grid().findChild<QPushButton*>(); }
+
+  // As the grid shows it once it has painted what it has heard.
+  bool StartShown() {
+    Grid().repaint();
+    return StartButton().isVisible();
+  }
   QPoint RightChair(int table) { return Grid().Metrics().CornerOf(table) + QPoint(140, 40); }
   QPoint LeftChair(int table) { return Grid().Metrics().CornerOf(table) + QPoint(20, 40); }
 
@@ -107,7 +114,7 @@ TEST_F(RoomWindowTest, AWholeVisitByteForByte) {
   ClickButton(*m_hall, "开始");
   m_server.Expect("\t\2\1\1\r\2\0"s);
   Tell("C255\0P12\0"s);
-  EXPECT_FALSE(Grid().findChild<QPushButton*>()->isVisible());
+  EXPECT_FALSE(StartShown());
   ExpectAtTable("\2\1\rme\1我\1\1\2\2\00150,3,2,1,ann\1<i>A&n\1\2\1\1\0105,\0"s);
 
   ASSERT_TRUE(m_toHall.Connect("kqsrv", "any"));
@@ -188,12 +195,25 @@ TEST_F(RoomWindowTest, TheGridShowsWhoSitsWhereAndScrollsByRows) {
   EXPECT_EQ(picture(12), picture(11));
 
   const QPoint chair = RightChair(0);
-  EXPECT_TRUE(Grid().findChild<QPushButton*>()->isVisible());
+  EXPECT_TRUE(StartShown());
   QWheelEvent notch(chair, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&Grid(), &notch);
-  EXPECT_FALSE(Grid().findChild<QPushButton*>()->isVisible());
+  EXPECT_FALSE(StartShown());
   QTest::mouseClick(&Grid(), Qt::LeftButton, {}, chair);
   m_server.Expect("\f\2\1\1\0015\0"s);
+}
+
+TEST_F(RoomWindowTest, StartComesBackWhenAnotherPlayerEndsTheGame) {
+  EnterWithAnn();
+  for (const std::string& leaving : {"\n7\0"s, "\f7,3,0\0"s}) {
+    SCOPED_TRACE(leaving.front());
+    Tell("\f7,12,0\0\f255,12,1\0P12\0"s);
+    EXPECT_TRUE(WaitUntil([&] { return !StartButton().isVisible(); }));
+    ExpectNotice("游戏结束", "<i>A&n已退出游戏!");
+    Tell(leaving);
+    AwaitDialogs();
+    EXPECT_TRUE(WaitUntil([&] { return StartButton().isVisible(); }));
+  }
 }
 
 TEST_F(RoomWindowTest, ARoomTakesALoginAndATableProgram) {
