@@ -100,7 +100,7 @@ void RoomMessages::OnSeatTaken(std::string_view payload) {
 
 void RoomMessages::OnReady(std::string_view payload) {
   const std::optional<int> slot = TakeUser(payload);
-  if (!slot || m_room.User(*slot).state == UserState::Watching) return;
+  if (!slot || m_room.User(*slot).watches) return;
   m_room.SetState(*slot, UserState::Ready);
   m_view.RedrawTables();
 }

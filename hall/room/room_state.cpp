@@ -1,5 +1,7 @@
 #include "hall/room/room_state.h"
 
+#include <algorithm>
+
 namespace hall {
 
 void RoomState::Enter(int room, const RoomRecord& record) {
@@ -46,22 +48,30 @@ void RoomState::ChangeId(int slot, int id) {
   m_slotsById[id] = slot;
 }
 
+void RoomState::ClearWatchers(int table) {
+  m_tableSeats.at(table).watchers = 0;
+  for (UserRecord& user : m_users) {
+    if (user.place.table == table) user.watches = false;
+  }
+}
+
 void RoomState::MoveUser(int slot, Place place, UserState state) {
   UserRecord& user = m_users.at(slot);
   if (user.HasPlace()) {
     TableSeats& old = m_tableSeats[user.place.table];
-    if (IsSeated(slot)) {
+    if (user.watches) {
+      old.watchers = std::max(old.watchers - 1, 0);
+    } else if (IsSeated(slot)) {
       old.seats[user.place.seat] = kNone;
-    } else if (user.IsInGame() && old.watchers > 0) {
-      --old.watchers;
     }
   }
 
   user.place = place;
   user.state = state;
+  user.watches = user.HasPlace() && state == UserState::Watching;
   if (!user.HasPlace()) return;
   TableSeats& table = m_tableSeats.at(place.table);
-  if (state == UserState::Watching) {
+  if (user.watches) {
     ++table.watchers;
   } else {
     table.seats.at(place.seat) = slot;

@@ -65,7 +65,9 @@ class RoomState {
 
   void SetState(int slot, UserState state) { m_users.at(slot).state = state; }
   void SetResults(int slot, std::string_view text) { ParseResults(text, m_users.at(slot)); }
-  void ClearWatchers(int table) { m_tableSeats.at(table).watchers = 0; }
+
+  // Sends the table's watchers away: they keep their places, but no longer count there.
+  void ClearWatchers(int table);
 
  private:
   int m_currentRoom = kNone;

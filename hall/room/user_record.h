@@ -36,6 +36,10 @@ struct UserRecord {
   int draws = 0;
   Place place;  // For a watcher, that of the player he watches.
   UserState state = UserState::Idle;
+
+  // Whether he holds his place as a watcher. His state cannot tell: a game at the table makes him Playing, and its end
+  // makes him Idle while he still watches.
+  bool watches = false;
 };
 
 // Fills in names, figure, kick right and results from the end of a message about a new user. Fields that are missing

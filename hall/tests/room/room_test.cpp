@@ -201,6 +201,32 @@ TEST_F(RoomTest, AWatcherWhoGoesFreesNoSeatAndEndsNoGame) {
   }
 }
 
+// Ending the game makes the local watcher Idle, but he still watches until he goes.
+TEST_F(RoomTest, AWatcherCountsUntilHeGoesHoweverHisGameEnded) {
+  Hear(12, "8,6,1");
+  for (const LobbyMessage& going : {LobbyMessage{86, "255"}, {12, "255,0,0"}, {85, "255,6,1"}}) {
+    SCOPED_TRACE(going.command);
+    Hear(12, "7,4,0");
+    Hear(85, "255,4,0");
+    Hear(80, "4");
+    EXPECT_THAT(Hear(12, "7,5,1"), ElementsAre("table \3", "box 游戏结束/安已退出游戏!"));
+    EXPECT_THAT(Table(4), Pair(ElementsAre(-1, -1, -1), 1));
+    Hear(going.command, going.payload);
+    EXPECT_THAT(Table(4), Pair(ElementsAre(-1, -1, -1), 0));
+  }
+  EXPECT_THAT(Table(6), Pair(ElementsAre(-1, 2, -1), 1));
+
+  // A player who leaves at the end of his game sends the watchers away; one who comes after them counts.
+  Hear(12, "7,4,0");
+  Hear(85, "255,4,0");
+  Hear(80, "4");
+  Hear(10, "7");
+  Hear(12, "7,4,0");
+  Hear(85, "8,4,0");
+  Hear(86, "255");
+  EXPECT_THAT(Table(4), Pair(ElementsAre(1, -1, -1), 1));
+}
+
 TEST_F(RoomTest, AnotherPlayerReturnsToHisOldRecord) {
   StartGameWith("255");
   Hear(18, "30,2,ann\1\2?安\1");
