@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
-#include <string>
 
 namespace common {
 
@@ -26,8 +24,18 @@ std::string_view CutGbk(std::string_view text, std::size_t maxBytes) {
 
 std::string_view TrimEnd(std::string_view text) { return text.substr(0, text.find_last_not_of(" \t\r\n") + 1); }
 
-int LeadingNumber(std::string_view text) {
-  return static_cast<int>(std::clamp<long>(std::strtol(std::string(text).c_str(), nullptr, 10), INT_MIN, INT_MAX));
+std::optional<int> ReadLeadingNumber(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+  if (digits.empty()) return std::nullopt;
+
+  // Any longer number reads as one of the limits.
+  constexpr long long kLargestMagnitude = -static_cast<long long>(INT_MIN);
+  long long magnitude = 0;
+  for (const char digit : digits) magnitude = std::min(magnitude * 10 + (digit - '0'), kLargestMagnitude);
+  return static_cast<int>(std::clamp<long long>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX));
 }
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // Taking the suite's small GBK text files apart.
@@ -17,7 +18,12 @@ std::string_view CutGbk(std::string_view text, std::size_t maxBytes);
 // Without trailing white space.
 std::string_view TrimEnd(std::string_view text);
 
-// The decimal number that `text` begins with, after any blanks; 0 if there is none. It stops at the limits of an int.
-int LeadingNumber(std::string_view text);
+// The decimal number that `text` begins with: after any white space, an optional sign and the digits up to the first
+// other character. None when no digit follows. It stops at the limits of an int. Every number in the suite's text
+// files and messages is read by this one rule.
+std::optional<int> ReadLeadingNumber(std::string_view text);
+
+// The same, 0 when there is none.
+inline int LeadingNumber(std::string_view text) { return ReadLeadingNumber(text).value_or(0); }
 
 }  // namespace common

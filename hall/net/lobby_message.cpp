@@ -1,7 +1,8 @@
 #include "hall/net/lobby_message.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "common/rules/text_lines.h"
 
 namespace hall {
 namespace {
@@ -26,12 +27,9 @@ int DecodeUserId(char high, char low) { return DecodeSmallNumber(high) * kByteVa
 std::size_t NextComma(std::string_view text) { return std::min(text.find(','), text.size()); }
 
 std::optional<int> TakeNumber(std::string_view& text) {
-  std::string_view field = text.substr(0, NextComma(text));
+  const std::string_view field = text.substr(0, NextComma(text));
   text.remove_prefix(std::min(field.size() + 1, text.size()));
-  field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
-  int number = 0;
-  const bool isNumber = std::from_chars(field.data(), field.data() + field.size(), number).ec == std::errc();
-  return isNumber ? std::optional(number) : std::nullopt;
+  return common::ReadLeadingNumber(field);
 }
 
 QString Utf8ToAnsi(std::string_view bytes) { return QString::fromUtf8(bytes.data(), std::ssize(bytes)); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "hall/net/client_messages.h"
+#include "hall/net/lobby_message.h"
 #include "hall/net/local_address.h"
 #include "hall/net/message_stream.h"
 #include "hall/net/trailed_message.h"
@@ -23,6 +24,13 @@ TEST(MessageStreamTest, GivesTheSameMessagesHoweverTheBytesAreSplitAndDropsTheBa
     }
     EXPECT_THAT(messages, ElementsAre(LobbyMessage{23}, LobbyMessage{17, longest}, LobbyMessage{255, "z"})) << piece;
   }
+}
+
+TEST(LobbyMessageTest, NumberFieldsAreReadAsTheFilesReadTheirs) {
+  std::string_view fields = "+7,\t-8,x,,12ab, 9";
+  std::vector<std::optional<int>> numbers;
+  while (!fields.empty()) numbers.push_back(TakeNumber(fields));
+  EXPECT_THAT(numbers, ElementsAre(7, -8, std::nullopt, std::nullopt, 12, 9));
 }
 
 TEST(TrailedMessageTest, AcceptsOnlyTheRightLengthAndSum) {
