@@ -47,12 +47,14 @@ FieldPainter::FieldPainter()
 }
 
 void FieldPainter::Paint(QPainter& painter, const BubbleGame& game) const {
+  painter.save();
   platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, m_background);
   if (game.Field().HasBegun()) DrawField(painter, game.Field());
   DrawTexts(painter, game.Field());
   DrawLauncherArea(painter, game.Field());
   DrawClockBar(painter, game.Seconds());
+  painter.restore();
 }
 
 void FieldPainter::DrawField(QPainter& painter, const BubbleField& field) const {
@@ -69,10 +71,12 @@ void FieldPainter::DrawField(QPainter& painter, const BubbleField& field) const 
 }
 
 void FieldPainter::DrawLauncherArea(QPainter& painter, const BubbleField& field) const {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kLauncherColour, kLauncherPenWidth, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(MiddleOf(kLauncherPivot), MiddleOf(field.LauncherTip()));
   painter.drawArc(QRectF(kLauncherArc).translated(MiddleOf({})), 0, kHalfCircle);
+  painter.restore();
   DrawBubble(painter, BubbleRect(field.CurrentPosition()), field.CurrentColour());
   DrawBubble(painter, BubbleRect(kNextBubble), field.NextColour());
 }
@@ -82,12 +86,14 @@ void FieldPainter::DrawBubble(QPainter& painter, const QRect& place, int colour)
 }
 
 void FieldPainter::DrawTexts(QPainter& painter, const BubbleField& field) const {
+  painter.save();
   painter.setFont(m_font);
   painter.setPen(kScoreColour);
   painter.drawText(kScoreRect, QString("第%1关 得分:%2").arg(field.Level() + 1).arg(field.Score()));
   painter.setPen(kLauncherColour);
   painter.drawText(kTurnHelpRect, "光标左右键改变角度");
   painter.drawText(kShootHelpRect, "光标上键--射击");
+  painter.restore();
 }
 
 void FieldPainter::DrawClockBar(QPainter& painter, int seconds) const {

@@ -6,7 +6,6 @@
 #include <array>
 #include <chrono>
 
-#include "platform/audio.h"
 #include "platform/message_box.h"
 
 namespace bubbles {
@@ -20,12 +19,7 @@ constexpr auto kAnimationInterval = 100ms;
 constexpr QPoint kNewGameButton{540, 487};
 constexpr QPoint kHighScoresButton{655, 487};
 
-struct Sound {
-  Event event;
-  const char* file;
-};
-
-constexpr std::array<Sound, 6> kSounds{{
+constexpr std::array<common::EventSound<Event>, 6> kSounds{{
     {Event::LevelStarted, "start.wav"},
     {Event::Shot, "shoot.wav"},
     {Event::Stopped, "stop.wav"},
@@ -41,7 +35,8 @@ CYuwDlg::CYuwDlg(const common::Random& random)
                     .size = kWindowSize,
                     .scoreFile = "score.yuw",
                     .aboutItem = "关于彩球阵(&A)...",
-                    .about = {"关于彩球阵", {"彩球阵 版本:1.01", "岚川棋牌社", "2009年11月"}}}),
+                    .about = {"关于彩球阵", {"彩球阵 版本:1.01", "岚川棋牌社", "2009年11月"}},
+                    .missingSound = MissingSound::Beeps}),
       m_random(random) {
   AddButtons();
   connect(&m_flightTimer, &QTimer::timeout, this, &CYuwDlg::OnFlightTick);
@@ -109,9 +104,7 @@ void CYuwDlg::OnClockTick() {
 void CYuwDlg::Present(Event event) {
   if (event == Event::None) return;
   update();
-  for (const Sound& sound : kSounds) {
-    if (sound.event == event) platform::PlayWaveOrBeep(sound.file);
-  }
+  PlaySoundOf(event, kSounds);
 
   if (event == Event::Shot) m_flightTimer.start(kFlightInterval);
   if (!m_game.Field().IsFlying()) m_flightTimer.stop();

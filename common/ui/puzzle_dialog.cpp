@@ -5,6 +5,7 @@
 
 #include "common/ui/high_score.h"
 #include "common/ui/score_dialog.h"
+#include "platform/audio.h"
 #include "platform/bitmap_button.h"
 #include "platform/message_box.h"
 #include "platform/sprite.h"
@@ -12,7 +13,8 @@
 
 namespace common {
 
-PuzzleDialog::PuzzleDialog(const Description& description) : m_scores(ScoreFile::SingleList(description.scoreFile)) {
+PuzzleDialog::PuzzleDialog(const Description& description)
+    : m_scores(ScoreFile::SingleList(description.scoreFile)), m_missingSound(description.missingSound) {
   setWindowTitle(description.title);
   setAttribute(Qt::WA_OpaquePaintEvent);
   platform::SetUpFixedWindow(this, description.size);
@@ -43,5 +45,13 @@ void PuzzleDialog::AnnounceGameOver(const QString& text, const QString& caption,
 }
 
 void PuzzleDialog::OnHighScores() { CScoreDlg(this, m_scores).exec(); }
+
+void PuzzleDialog::PlayEffect(const char* file) const {
+  if (m_missingSound == MissingSound::Beeps) {
+    platform::PlayWaveOrBeep(file);
+  } else {
+    platform::PlayWave(file);
+  }
+}
 
 }  // namespace common

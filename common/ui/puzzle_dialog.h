@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 #include "common/ui/score_file.h"
@@ -12,10 +14,19 @@ class QPushButton;
 
 namespace common {
 
+// The effect that a game plays for one of its events: a WAVE file in the current folder.
+template <typename Event>
+struct EventSound {
+  Event event;
+  const char* file;
+};
+
 // The main window of a game that is one picture with a few buttons on it and keeps a single list of high scores. The
 // game paints every pixel of it.
 class PuzzleDialog : public QDialog {
  protected:
+  enum class MissingSound { Silent, Beeps };  // What an effect whose file is missing sounds like.
+
   struct Description {
     QString title;
     QSize size;
@@ -23,6 +34,7 @@ class PuzzleDialog : public QDialog {
     QString aboutItem;  // In the system menu.
     platform::AboutText about;
     platform::SystemMenu::RightClick rightClick = platform::SystemMenu::RightClick::OpensMenu;
+    MissingSound missingSound = MissingSound::Silent;
   };
 
   explicit PuzzleDialog(const Description& description);
@@ -42,8 +54,19 @@ class PuzzleDialog : public QDialog {
 
   void OnHighScores();
 
+  // Plays what the game's table gives for the event.
+  template <typename Event, std::size_t count>
+  void PlaySoundOf(Event event, const std::array<EventSound<Event>, count>& sounds) const {
+    for (const EventSound<Event>& sound : sounds) {
+      if (sound.event == event) PlayEffect(sound.file);
+    }
+  }
+
  private:
+  void PlayEffect(const char* file) const;
+
   ScoreFile m_scores;
+  MissingSound m_missingSound;
 };
 
 }  // namespace common

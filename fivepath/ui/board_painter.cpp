@@ -36,7 +36,6 @@ void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture) 
 void DrawScenery(QPainter& painter, QSize size, const QImage& scenery) {
   QRect shown(QPoint(), size.scaled(scenery.size(), Qt::KeepAspectRatio));
   shown.moveBottomRight(scenery.rect().bottomRight());
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(QRect(QPoint(), size), scenery, shown);
 }
 
@@ -105,6 +104,7 @@ void BoardPainter::ComposeBackdrop(QSize size, qreal density) {
   m_backdrop = QPixmap(size * density);
   m_backdrop.setDevicePixelRatio(density);
   QPainter painter(&m_backdrop);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);  // The scenery is scaled, and the frame turned.
   DrawScenery(painter, size, m_scenery);
   DrawPicture(painter, geometry.Board(), m_board);
   DrawFrame(painter, geometry.Board(), m_frame);
@@ -123,12 +123,14 @@ void BoardPainter::Paint(QPainter& painter, QSize size, const FivePathGame& game
   if (m_backdrop.size() != size * density) ComposeBackdrop(size, density);
   painter.drawPixmap(0, 0, m_backdrop);
 
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   ForEachPiece(game.Root(), game.Selection(), [&](Cell cell, int piece, const QColor& colour) {
     DrawPiece(painter, geometry.PointAt(cell), geometry.Step(), piece + 1, colour);
   });
   DrawMiniature(painter, geometry, Miniature::Before, game.Before());
   DrawMiniature(painter, geometry, Miniature::After, game.After());
+  painter.restore();
 }
 
 }  // namespace fivepath

@@ -52,11 +52,13 @@ BoardPainter::BoardPainter() : m_background(ComposeBackground()), m_font(platfor
 }
 
 void BoardPainter::Paint(QPainter& painter, const LinesGame& game, int bounce) const {
+  painter.save();
   platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, m_background);
   for (const Cell cell : kAllCells) PaintCell(painter, game, cell, bounce);
   if (const auto walker = game.WalkingBall()) painter.drawPixmap(BallPosition(walker->cell), m_balls[walker->colour]);
   PaintScore(painter, game.Board());
+  painter.restore();
 }
 
 void BoardPainter::PaintCell(QPainter& painter, const LinesGame& game, Cell cell, int bounce) const {

@@ -30,6 +30,7 @@ GemGame::Event GemGame::Start() {
 }
 
 GemGame::Event GemGame::NextLevel() {
+  if (m_nLevelNo == std::ssize(kLevels)) return Event::None;
   const Level& level = kLevels[m_nLevelNo++];
   m_board.StartLevel(level);
   m_nElapsed = 0;

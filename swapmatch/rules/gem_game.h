@@ -28,7 +28,7 @@ class GemGame {
   explicit GemGame(common::Random& random) : m_board(random) {}
 
   Event Start();
-  Event NextLevel();
+  Event NextLevel();  // None after the last level.
 
   // The left button goes down and up. A click on each of two neighbours swaps them, and so does a drag between them.
   void Press(Cell cell);

@@ -6,7 +6,6 @@
 #include <array>
 #include <chrono>
 
-#include "platform/audio.h"
 #include "platform/message_box.h"
 
 namespace swapmatch {
@@ -20,12 +19,7 @@ constexpr QPoint kStartButton{567, 500};
 constexpr QPoint kHighScoresButton{662, 500};
 constexpr QPoint kHintButton{570, 32};
 
-struct Sound {
-  Event event;
-  const char* file;
-};
-
-constexpr std::array<Sound, 10> kSounds{{
+constexpr std::array<common::EventSound<Event>, 10> kSounds{{
     {Event::Clicked, "da.wav"},
     {Event::HintTaken, "go.wav"},
     {Event::MatchRemoved, "give.wav"},
@@ -99,9 +93,7 @@ void CQebDlg::OnClockTick() {
 void CQebDlg::Present(Event event) {
   if (event == Event::None) return;
   update();
-  for (const Sound& sound : kSounds) {
-    if (sound.event == event) platform::PlayWave(sound.file);
-  }
+  PlaySoundOf(event, kSounds);
 
   if (event == Event::LevelWon) NextLevel();
   if (event == Event::TimeUp) GameOver("时间到!", "游戏结束");

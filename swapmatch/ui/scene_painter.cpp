@@ -40,11 +40,13 @@ QPixmap WithLargeBoard(QPixmap background, const common::CScrambledBitmap& pictu
 // A pale casing lifts the frame off the dark board.
 void DrawFrame(QPainter& painter, const QRect& cell, const QColor& colour) {
   const QRectF outline = QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5);
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(platform::kLightPaper, kFrameWidth + 2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
   painter.drawRect(outline);
   painter.setPen(QPen(colour, kFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
   painter.drawRect(outline);
+  painter.restore();
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ ScenePainter::ScenePainter() : m_timeBar(platform::LoadSprite("swapmatch/time_ba
 
 void ScenePainter::DrawScene(QPainter& painter, const GemGame& game) const {
   const GemGrid& grid = game.Board().Grid();
+  painter.save();
   platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, IsLarge(grid) ? m_largeBoardBackground : m_smallBoardBackground);
   for (const Cell cell : grid.Cells()) DrawSprite(painter, BoardOrigin(grid), game.Board().Sprite(cell));
@@ -75,6 +78,7 @@ void ScenePainter::DrawScene(QPainter& painter, const GemGame& game) const {
   }
   if (const auto selection = game.Selection()) DrawFrame(painter, CellRect(grid, *selection), kSelectionColour);
   DrawStatus(painter, game);
+  painter.restore();
 }
 
 // A shrinking gem slides out of its cell to the left.
@@ -86,11 +90,13 @@ void ScenePainter::DrawSprite(QPainter& painter, QPoint boardOrigin, const GemSp
 
 void ScenePainter::DrawStatus(QPainter& painter, const GemGame& game) const {
   const int percent = std::min(100, game.Board().Matches() * 100 / kMatchesPerLevel);
+  painter.save();
   painter.setFont(m_font);
   painter.setPen(kTextColour);
   painter.drawText(kScoreRect, Qt::TextSingleLine,
                    QString("第%1关 得分:%2 (%3%)").arg(game.LevelNumber()).arg(game.Board().Score()).arg(percent));
   painter.drawText(kHintsRect, Qt::TextSingleLine, QString(":%1  生命:%2").arg(game.Hints()).arg(game.Lives()));
+  painter.restore();
 
   if (game.TimeLimit() == 0) return;
   const int width = game.Elapsed() * kTimeBarRect.width() / game.TimeLimit();

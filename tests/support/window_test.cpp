@@ -42,6 +42,37 @@ void PutFile(const QString& path, const QByteArray& bytes) {
   EXPECT_TRUE(platform::RewriteFile(path, bytes)) << "cannot write " << path.toStdString();
 }
 
+PainterState::PainterState(const QPainter& painter)
+    : hints(painter.renderHints()),
+      pen(painter.pen()),
+      brush(painter.brush()),
+      font(painter.font()),
+      transform(painter.transform()),
+      clipping(painter.hasClipping()),
+      clip(painter.clipRegion()),
+      composition(painter.compositionMode()),
+      opacity(painter.opacity()) {}
+
+void PrintTo(const PainterState& state, std::ostream* out) {
+  const QTransform& t = state.transform;
+  *out << "hints " << state.hints.toInt() << ", pen " << state.pen.color().name().toStdString() << " "
+       << state.pen.widthF() << ", brush " << state.brush.color().name().toStdString() << " " << state.brush.style()
+       << ", font " << state.font.toString().toStdString() << ", transform " << t.m11() << " " << t.m12() << " "
+       << t.m21() << " " << t.m22() << " " << t.dx() << " " << t.dy() << ", clip " << state.clipping << " "
+       << state.clip.rectCount() << ", composition " << state.composition << ", opacity " << state.opacity;
+}
+
+void ExpectPainterKept(QSize size, const std::function<void(QPainter&)>& paint) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setPen(QPen(Qt::red, 2));
+  painter.setBrush(Qt::blue);
+  painter.setFont(QFont("serif", 7));
+  const PainterState before(painter);
+  paint(painter);
+  EXPECT_EQ(PainterState(painter), before);
+}
+
 DialogScript::DialogScript() {
   m_timer.callOnTimeout([this] { LookForDialog(); });
   m_timer.start(5);

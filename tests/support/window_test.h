@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QDialog>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,27 @@ void TriggerAction(QWidget& window, const QString& text);
 // Bytes of a file, and the reverse; a failure fails the test.
 QByteArray FileBytes(const QString& path);
 void PutFile(const QString& path, const QByteArray& bytes);
+
+// What a painter leaves behind for whoever draws with it next.
+struct PainterState {
+  explicit PainterState(const QPainter& painter);
+  bool operator==(const PainterState&) const = default;
+
+  QPainter::RenderHints hints;
+  QPen pen;
+  QBrush brush;
+  QFont font;
+  QTransform transform;
+  bool clipping;
+  QRegion clip;
+  QPainter::CompositionMode composition;
+  qreal opacity;
+};
+
+void PrintTo(const PainterState& state, std::ostream* out);
+
+// Has `paint` draw on an image of this size, and fails the test unless it leaves the painter as it found it.
+void ExpectPainterKept(QSize size, const std::function<void(QPainter&)>& paint);
 
 // Plays the user's part in modal dialogs. Say beforehand which ones will open, in order: any other fails the test, and
 // so does one that never opens.

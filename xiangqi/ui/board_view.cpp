@@ -83,6 +83,7 @@ void BoardView::paintEvent(QPaintEvent* /*event*/) {
 void BoardView::DrawBoard(QPainter& painter) const {
   platform::SmoothSpritesIfNeeded(painter);
   painter.drawPixmap(0, 0, m_background);
+  painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);  // The selected piece shrinks.
   for (const Square square : kPoints) {
     const Piece piece = m_game.Position().Squares()[square];
@@ -90,6 +91,7 @@ void BoardView::DrawBoard(QPainter& painter) const {
     const bool small = m_selectionSmall && m_game.Selection() == square;
     painter.drawPixmap(Inset(PieceRect(square), small ? kSmallPieceInset : 0), m_pieces[PieceIndex(piece)]);
   }
+  painter.restore();
 }
 
 void BoardView::DrawMoveMarks(QPainter& painter) const {

@@ -65,6 +65,13 @@ TEST_F(YuwDialogTest, AClearedFieldLeadsToTheNextLevelAndStartingAgainAsksFirst)
   }
 }
 
+TEST_F(YuwDialogTest, PaintingLeavesThePainterAsItFoundIt) {
+  Lay(m_game, {"o...XX", "...o"});
+  ShootAndLand(m_game);
+  ASSERT_TRUE(m_field.IsAnimating());
+  support::ExpectPainterKept(kWindowSize, [&](QPainter& painter) { FieldPainter().Paint(painter, m_game); });
+}
+
 TEST_F(YuwDialogTest, AGameLostBehindTheHighScoresIsRecordedOnce) {
   Lay(m_game, {"o...XX"});
   ShootAndLand(m_game);

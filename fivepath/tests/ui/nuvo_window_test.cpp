@@ -48,6 +48,11 @@ class NuvoWindowTest : public testing::Test {
   BoardView& m_view = *m_window.findChild<BoardView*>();
 };
 
+TEST_F(NuvoWindowTest, PaintingLeavesThePainterAsItFoundIt) {
+  support::ExpectPainterKept(m_view.size(),
+                             [&](QPainter& painter) { BoardPainter().Paint(painter, m_view.size(), m_window.Game()); });
+}
+
 TEST_F(NuvoWindowTest, TheMenusOfferJustWhatIsPossibleAndPlayAStep) {
   EXPECT_EQ(Offered(), "12345");
   Lay("a...b ..... ..... ..... 1.45.");

@@ -34,6 +34,11 @@ TEST_F(SanqDialogTest, ALineMadeByMouseVanishesFromTheScreen) {
   EXPECT_EQ(m_dialog.grab({0, 0, 549, kCellSize}).toImage(), emptyRow);
 }
 
+TEST_F(SanqDialogTest, PaintingLeavesThePainterAsItFoundIt) {
+  support::ExpectPainterKept(kWindowSize,
+                             [&](QPainter& painter) { BoardPainter().Paint(painter, m_dialog.Game(), 0); });
+}
+
 TEST_F(SanqDialogTest, AsksBeforeGivingUpARunningGame) {
   Lay(m_board, {"A"});
   m_dialogs.ExpectMessage("开始游戏", "结束现在的游戏重新开始吗?", 1);

@@ -89,6 +89,21 @@ TEST_F(GemGameTest, ABoardWithoutAMoveCostsTheLifeAndThenTheGame) {
   EXPECT_FALSE(m_board.IsRunning());
 }
 
+TEST_F(GemGameTest, NoLevelFollowsTheLast) {
+  while (m_game.LevelNumber() < std::ssize(kLevels)) ASSERT_EQ(m_game.NextLevel(), Event::LevelStarted);
+  PlayToLastRemoval(m_game);
+  ASSERT_THAT(Settle(m_game), testing::Contains(Event::AllLevelsWon));
+  const int score = m_board.Score();
+  const GemGrid grid = m_board.Grid();
+
+  EXPECT_EQ(m_game.NextLevel(), Event::None);
+  EXPECT_EQ(m_game.LevelNumber(), std::ssize(kLevels));
+  EXPECT_EQ(m_game.TimeLimit(), kLevels.back().timeLimit);
+  EXPECT_EQ(m_board.Score(), score);
+  EXPECT_EQ(m_board.Grid(), grid);
+  EXPECT_FALSE(m_board.IsRunning());
+}
+
 TEST_F(GemGameTest, TimeRunningOutInAnyAnimationEndsTheGameOnceAndForAll) {
   for (int ticks = 0; ticks < 7; ++ticks) {
     m_game.Start();

@@ -54,6 +54,13 @@ TEST_F(QebDialogTest, TheMouseSelectsDeselectsAndSwaps) {
   EXPECT_TRUE(support::WaitUntil([&] { return m_game.Board().Score() >= 3; }));
 }
 
+TEST_F(QebDialogTest, PaintingLeavesThePainterAsItFoundIt) {
+  Lay({"66.6"});
+  m_game.TakeHint();
+  m_game.Press({5, 5});
+  support::ExpectPainterKept(kWindowSize, [&](QPainter& painter) { ScenePainter().DrawScene(painter, m_game); });
+}
+
 TEST_F(QebDialogTest, AShrinkingGemShowsOnlyItsOwnRightHandPart) {
   Lay({"66.6"});
   const QRect cell = RectOf({0, 0});
