@@ -36,6 +36,7 @@ CMainFrame::CMainFrame(CBoxBoard& board)
   statusBar()->setContentsMargins(2, 0, 6, 0);
   setContextMenuPolicy(Qt::NoContextMenu);  // Qt's own would hide the tool bar.
   AddCommands();
+  platform::KeepFocusOnView(this, m_view);
 
   connect(m_view, &CChildView::LevelStarted, this, &CMainFrame::OnLevelStarted);
   connect(m_view, &CChildView::BoardChanged, this, &CMainFrame::ShowProgress);

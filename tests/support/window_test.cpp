@@ -32,6 +32,11 @@ void TriggerAction(QWidget& window, const QString& text) {
   ADD_FAILURE() << "no enabled action " << text.toStdString();
 }
 
+void Type(QWidget& window, QKeyCombination key) {
+  QTest::keyClick(window.windowHandle(), key.key(), key.keyboardModifiers());
+  QCoreApplication::processEvents();  // Which the keyboard leaves time for.
+}
+
 QByteArray FileBytes(const QString& path) {
   const std::optional<QByteArray> bytes = platform::ReadFile(path);
   EXPECT_TRUE(bytes) << "cannot read " << path.toStdString();

@@ -25,6 +25,9 @@ void ClickButton(QWidget& window, const QString& label);
 // Triggers the enabled action with this text.
 void TriggerAction(QWidget& window, const QString& text);
 
+// A key as from the keyboard: to the open menu, or else to whatever in the window has the focus.
+void Type(QWidget& window, QKeyCombination key);
+
 // Bytes of a file, and the reverse; a failure fails the test.
 QByteArray FileBytes(const QString& path);
 void PutFile(const QString& path, const QByteArray& bytes);

@@ -22,6 +22,7 @@ class MainFrameTest : public testing::Test {
   MainFrameTest() { support::Show(m_frame); }
 
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&m_view, key, modifiers); }
+  void Type(QKeyCombination key) { support::Type(m_frame, key); }
   void Click(Cell cell) { QTest::mouseClick(&m_view, Qt::LeftButton, {}, m_view.Painter().CellRect(cell).center()); }
   QString Pane(const QString& name) const { return m_frame.findChild<QLabel*>(name)->text(); }
 
@@ -104,6 +105,40 @@ TEST_F(MainFrameTest, UndoIsOfferedWhileThereIsAPushToTakeBack) {
   Press(Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_TRUE(m_board.HasBox({2, 1}));
+}
+
+TEST_F(MainFrameTest, TheArrowsWalkTheManAgainAfterAnyCommandOrDialog) {
+  struct Case {
+    const char* what;
+    std::vector<QKeyCombination> keys;
+    QString toolButton = {};  // Clicked after the keys.
+    QString dialog = {};      // That opens then, and the button that closes it.
+    QString answer = {};
+  };
+  const QKeyCombination menu = Qt::ALT | Qt::Key_G;
+  const QKeyCombination escape = Qt::Key_Escape;
+  m_board.LoadLevel(5);
+  for (const Case& test : std::initializer_list<Case>{
+           {"a command chosen by its letter while the menu bar has the keys", {menu, escape, menu, Qt::Key_R}},
+           {"the menu left without a command", {menu, escape, menu, escape, escape}},
+           {"a dialog from the menu", {menu, escape, menu, Qt::Key_L}, {}, "选关", "取消"},
+           {"the about box", {menu, escape, menu, Qt::Key_A}, {}, "关于搬仓工", "确定"},
+           {"a tool-bar button clicked while the menu bar has the keys", {menu, escape}, "重新开始"},
+       }) {
+    Click(m_board.Man());
+    if (!test.dialog.isEmpty()) {
+      m_dialogs.Expect(test.dialog, [&](QDialog& dialog) { support::ClickButton(dialog, test.answer); });
+    }
+    for (const QKeyCombination key : test.keys) Type(key);
+    if (!test.toolButton.isEmpty()) support::ClickButton(m_frame, test.toolButton);
+    if (!test.dialog.isEmpty()) {  // As the desktop does when a dialog closes.
+      m_frame.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+    }
+    const Cell before = m_board.Man();
+    Type(Qt::Key_Right);
+    EXPECT_EQ(m_board.Man(), before + common::kRight) << test.what;
+  }
 }
 
 TEST_F(MainFrameTest, TheAboutBoxOpensByTheLetterThatTheMenuShows) {
