@@ -85,7 +85,8 @@ LanGame::News LanGame::ReceiveInMatch(const LanMessage& message) {
       m_game.phase = Phase::Over;
       return {Kind::Changed};
     case LanMessageType::DrawRefused:
-      if (m_drawOffer == DrawOffer::Open) m_drawOffer = DrawOffer::Refused;
+      if (!IsRunning() || m_drawOffer != DrawOffer::Open) return {};
+      m_drawOffer = DrawOffer::Refused;
       return {Kind::DrawRefused};
     case LanMessageType::Enter:
       break;

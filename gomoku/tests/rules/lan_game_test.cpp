@@ -123,6 +123,35 @@ TEST_F(LanGameTest, IgnoresWhatThePeerHasNoRightToSend) {
   EXPECT_EQ(m_host.lan.PeerName(), "guest");
 }
 
+TEST(LanDrawTest, ARefusalCountsOnlyForAnOpenOfferOfOursWhileThePeersOffersAreAlwaysAsked) {
+  struct Case {
+    const char* what;
+    std::vector<void (LanGame::*)()> before;  // What black did since the match began.
+    std::string bytes;                        // From white.
+    std::vector<Kind> news;                   // One for each message.
+  };
+  const auto offer = &LanGame::NetOfferDraw;
+  const auto resign = &LanGame::NetResign;
+  for (const Case& test : std::initializer_list<Case>{
+           {"no offer made", {}, "\7\0"s, {Kind::Nothing}},
+           {"an offer open", {offer}, "\7\0\7\0"s, {Kind::DrawRefused, Kind::Nothing}},
+           {"an offer open when the game ended", {offer, resign}, "\7\0"s, {Kind::Nothing}},
+           {"an offer of the game before", {offer, resign, &LanGame::NewGame}, "\7\0"s, {Kind::Nothing}},
+           {"the peer's own offers", {}, "\5\0\5\0"s, {Kind::DrawOffered, Kind::DrawOffered}},
+       }) {
+    Player black;
+    Player white;
+    white.lan.Enter("white", "black", false);
+    black.Receive(white.TakeSent());
+    for (const auto action : test.before) (black.lan.*action)();
+    std::vector<Kind> news;
+    for (const char byte : test.bytes) {
+      if (const auto message = black.reader.Take(byte)) news.push_back(black.lan.Receive(*message).kind);
+    }
+    EXPECT_EQ(news, test.news) << test.what;
+  }
+}
+
 TEST_F(LanGameTest, AnEndlessMessageIsCutAndTheNextIsUnderstood) {
   m_host.Receive("\1\1" + std::string(100'000, 'n') + "\0\4\0"s);
   EXPECT_EQ(m_host.lan.PeerName(), std::string(50, 'n'));

@@ -134,6 +134,8 @@ TEST_F(LanSessionTest, WhatArrivesDuringAQuestionIsToldAfterItInOrder) {
   m_dialogs.ExpectMessage("求和", "对手求和,同意吗?", 1);
   Send("\5\0"s);
   ExpectBytes("\7\0"s);
+  Command("网上求和(&P)");
+  ExpectBytes("\5\0"s);
 
   m_dialogs.Expect("继续", [this](QDialog& dialog) {
     Send("\4\0"s);
