@@ -26,15 +26,19 @@ constexpr Board OpeningBoard() {
 
 void XqPosition::ResetToOpening() { SetUpFromBoard(OpeningBoard()); }
 
-void XqPosition::SetUpFromBoard(const Board& board) {
+bool XqPosition::SetUpFromBoard(const Board& board) {
   XqPosition fresh;
   for (const Square square : kPoints) {
     if (board[square] == kNoPiece) continue;
     fresh.PutPiece(square, board[square]);
     CountPiece(fresh.m_moves[0].totals, square, board[square], 1);
   }
+  fresh.m_side = kBlack;
+  if (fresh.KingAttacked()) return false;
+  fresh.m_side = kRed;
   *this = fresh;
   RestartMoveList();
+  return true;
 }
 
 void XqPosition::RestartMoveList() {

@@ -26,9 +26,10 @@ class XqPosition {
 
   enum class Listing { AllMoves, Captures };
 
-  // Both leave red to move, so black must not be in check.
+  // Both leave red to move. A board on which black is in check is refused, changing nothing: a move looks only for the
+  // checks that it can have given, so no later move would see that one.
   void ResetToOpening();
-  void SetUpFromBoard(const Board& board);
+  bool SetUpFromBoard(const Board& board);
 
   // Forgets the moves so far, which is harmless after a capture: no earlier position can come back.
   void RestartMoveList();

@@ -38,10 +38,14 @@ inline Board ParseBoard(const std::string& text) {
   return board;
 }
 
-// An empty `board` stands for the opening. The moves must be legal.
+// An empty `board` stands for the opening. The board and the moves must be legal.
 inline XqPosition MakePosition(const std::string& board, const std::string& moves = "") {
   XqPosition position;
-  board.empty() ? position.ResetToOpening() : position.SetUpFromBoard(ParseBoard(board));
+  if (board.empty()) {
+    position.ResetToOpening();
+  } else if (!position.SetUpFromBoard(ParseBoard(board))) {
+    throw std::invalid_argument("refused: " + board);
+  }
   for (const Move move : ParseMoves(moves)) {
     if (!position.IsPseudoLegal(move) || !position.PlayMove(move)) throw std::invalid_argument("illegal: " + moves);
   }

@@ -69,6 +69,22 @@ TEST(XqPositionTest, APieceHasExactlyItsLegalMoves) {
   }
 }
 
+TEST(XqPositionTest, RefusesABoardOnWhichBlackIsInCheckSinceRedIsToMove) {
+  XqPosition position = MakePosition("", "h2e2");
+  const Board squares = position.Squares();
+  const HashCode hash = position.Hash();
+  for (const char* board : {"Kd0 Re5 ke9", "Kd0 Pe8 ke9", "Kd0 Nd7 ke9", "Kd0 Ce5 pe7 ke9", "Ke0 ke9"}) {
+    EXPECT_FALSE(position.SetUpFromBoard(ParseBoard(board))) << board;
+    EXPECT_EQ(position.Squares(), squares);
+    EXPECT_EQ(position.Hash(), hash);
+    EXPECT_EQ(position.MoveCount(), 2);
+  }
+
+  EXPECT_TRUE(position.SetUpFromBoard(ParseBoard("Kd0 rd5 ke9")));
+  EXPECT_TRUE(position.SideInCheck());
+  EXPECT_EQ(position.SideToMove(), kRed);
+}
+
 TEST(XqPositionTest, ListsCapturesWithTheDearestVictimAndCheapestMoverFirst) {
   MoveList moves;
   MakePosition("Kd0 Ra5 Pc5 aa7 pc6 rb5 ke9").ListMoves(moves, XqPosition::Listing::Captures);
