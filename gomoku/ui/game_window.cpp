@@ -47,6 +47,7 @@ GameWindow::GameWindow(const GomokuSettings& settings, const common::Random& ran
 
   BindGameCommands();
   BindSettingCommands();
+  platform::KeepFocusOnView(this, m_view);
   connect(m_view, &BoardView::MoveChosen, this, &GameWindow::OnMoveChosen);
   connect(&m_lan, &LanSession::Changed, this, &GameWindow::PlayOn);
   m_music.SetOn(m_settings.musicOn);

@@ -62,6 +62,24 @@ TEST_F(GameWindowTest, KeysMoveTheCursorAsFarAsTheEdge) {
   EXPECT_EQ(m_game.currentMove, (Cell{2, 8}));
 }
 
+TEST_F(GameWindowTest, KeysMoveTheCursorAgainOnceTheMenuBarIsLeft) {
+  const QKeyCombination help = Qt::ALT | Qt::Key_H;
+  const QKeyCombination escape = Qt::Key_Escape;
+  m_dialogs.Expect("关于五子棋", &QDialog::accept);
+  for (const std::vector<QKeyCombination>& keys : {
+           std::vector{help, escape, help, QKeyCombination(Qt::Key_A)},
+           std::vector{help, escape, help, escape, escape},
+       }) {
+    Click(kCentre);  // On the computer's stone, so that it only takes the focus.
+    for (const QKeyCombination key : keys) support::Type(m_window, key);
+    m_window.activateWindow();  // As the desktop does when a dialog closes.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    const Cell before = m_game.currentMove;
+    support::Type(m_window, Qt::Key_Left);
+    EXPECT_EQ(m_game.currentMove, before + common::kLeft) << keys.size() << " keys";
+  }
+}
+
 TEST_F(GameWindowTest, AFoulIsNamedAndMarkedUntilItIsTakenBack) {
   StartTwoPlayers();
   Command("双人对弈有禁手(&H)");
