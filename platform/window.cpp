@@ -1,12 +1,7 @@
 #include "platform/window.h"
 
-#include <QAction>
-#include <QEvent>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 namespace platform {
@@ -14,37 +9,6 @@ namespace {
 
 // The frame's real size is unknown until the window shows.
 constexpr int kUsualTitleHeight = 30;
-
-// A child of the view, so that it never outlives it. It calls nothing of the window, which may be half destroyed.
-class ViewFocus : public QObject {
- public:
-  ViewFocus(QMainWindow* window, QWidget* view)
-      : QObject(view), m_window(window), m_view(view), m_bar(window->menuBar()) {
-    window->installEventFilter(this);
-    m_bar->installEventFilter(this);
-    for (QAction* action : window->findChildren<QAction*>()) {
-      connect(action, &QAction::triggered, view, qOverload<>(&QWidget::setFocus));
-    }
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_window && event->type() == QEvent::WindowActivate) m_view->setFocus();
-    // A key may end the bar's work without a command, and the bar handles the key after this filter.
-    if (watched == m_bar.data() && event->type() == QEvent::KeyPress) {
-      QTimer::singleShot(0, this, [this] {
-        const auto* bar = qobject_cast<const QMenuBar*>(m_bar);
-        if (bar && !bar->activeAction()) m_view->setFocus();
-      });
-    }
-    return false;
-  }
-
- private:
-  const QObject* m_window;
-  QWidget* m_view;
-  QPointer<QObject> m_bar;
-};
 
 }  // namespace
 
@@ -61,7 +25,5 @@ void CentreOnScreen(QWidget* window) {
   const QSize spare = screen.size() - window->size() - QSize(0, titleHeight);
   window->move(screen.topLeft() + QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)));
 }
-
-void KeepFocusOnView(QMainWindow* window, QWidget* view) { new ViewFocus(window, view); }
 
 }  // namespace platform

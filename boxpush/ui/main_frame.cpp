@@ -12,6 +12,7 @@
 #include "platform/about_box.h"
 #include "platform/audio.h"
 #include "platform/sprite.h"
+#include "platform/view_focus.h"
 #include "platform/window.h"
 
 namespace boxpush {

@@ -15,6 +15,7 @@
 #include "platform/about_box.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
+#include "platform/view_focus.h"
 #include "platform/window.h"
 
 namespace gomoku {
